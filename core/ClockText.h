@@ -1,0 +1,56 @@
+#pragma once
+// The clock text: the formatter for the tokens the clock uses, and the
+// composition of one line from the clock state, one moment and the figures.
+
+#include "ClockState.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// One local date and time, as read once per composition.
+struct LocalDateTime {
+    int Year = 1970;  // e.g. 1997
+    int Month = 1;    // 1..12
+    int Day = 1;      // 1..31
+    int Hour = 0;     // 0..23
+    int Minute = 0;   // 0..59
+    int Second = 0;   // 0..59 (whole seconds, not rounded)
+    int Weekday = 4;  // 0 = Sunday .. 6 = Saturday
+
+    friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
+};
+
+struct Separators {
+    char Date = '/';
+    char Time = ':';
+};
+
+class ClockSource {
+public:
+    virtual ~ClockSource() = default;
+    virtual LocalDateTime Now() const = 0;
+};
+
+class ResourceSource {
+public:
+    virtual ~ResourceSource() = default;
+    // Fills both figures (0..100) when the system answers; leaves both as
+    // passed in when it does not.
+    virtual void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) = 0;
+};
+
+inline constexpr std::string_view IdleText = "Orvane Pro 1.00";
+
+// Prints `pattern` for `moment`; the result is cut at MaxShortString characters.
+std::string FormatDateTime(std::string_view pattern, const LocalDateTime& moment,
+                           const Separators& separators);
+
+// The whole clock text, padding included. Reads the clock once at most and the
+// resources only when DisplayResource is on; the idle text reads neither.
+std::string ComposeClockText(const ClockFields& fields, const ClockSource& clock,
+                             const Separators& separators, ResourceSource& resources);
+
+} // namespace orv

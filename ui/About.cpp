@@ -1,0 +1,4 @@
+#include "About.h"
+
+TAboutBox* AboutBox = nullptr;
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {}

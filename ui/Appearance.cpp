@@ -1,0 +1,30 @@
+#include "Appearance.h"
+
+namespace orv {
+
+QFont ToQFont(const FontDesc& desc) {
+    QFont font(QString::fromStdString(desc.Name));
+    // A stored size of 0 or below would make Qt ignore the request and warn;
+    // keep Qt's default size then.
+    if (desc.Size > 0)
+        font.setPointSize(desc.Size);
+    font.setBold(desc.Bold);
+    font.setItalic(desc.Italic);
+    font.setUnderline(desc.Underline);
+    font.setStrikeOut(desc.StrikeOut);
+    return font;
+}
+
+FontDesc FromQFont(const QFont& font, Color textColor) {
+    FontDesc d;
+    d.Name = font.family().left(int(MaxFontName)).toStdString();
+    d.Size = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    d.FontColor = textColor;
+    d.Bold = font.bold();
+    d.Italic = font.italic();
+    d.Underline = font.underline();
+    d.StrikeOut = font.strikeOut();
+    return d;
+}
+
+} // namespace orv

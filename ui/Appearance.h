@@ -1,0 +1,20 @@
+#pragma once
+// Conversions between the stored appearance values and Qt's.
+
+#include "ClockState.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace orv {
+
+inline QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+inline Color FromQColor(const QColor& c) {
+    return Color(c.red()) | (Color(c.green()) << 8) | (Color(c.blue()) << 16);
+}
+
+// The text colour is not part of QFont; FontDesc carries it beside.
+QFont ToQFont(const FontDesc& desc);
+FontDesc FromQFont(const QFont& font, Color textColor);
+
+} // namespace orv

@@ -1,0 +1,43 @@
+#include "Guard.h"
+
+#include <QDebug>
+
+#include <exception>
+#include <stdexcept>
+
+namespace orv {
+namespace {
+AppErrorHandler& Handler() {
+    static AppErrorHandler handler;
+    return handler;
+}
+} // namespace
+
+void SetAppErrorHandler(AppErrorHandler handler) { Handler() = std::move(handler); }
+
+void ReportAppException(const QString& message) {
+    if (Handler())
+        Handler()(message);
+    else
+        qWarning().noquote() << message;
+}
+
+namespace detail {
+void ReportCurrentException() noexcept {
+    QString message;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    // Messages are short strings; the handler itself must not throw out of here.
+    try {
+        ReportAppException(message.left(255));
+    } catch (...) {
+    }
+}
+} // namespace detail
+
+} // namespace orv

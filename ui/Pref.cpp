@@ -1,0 +1,4 @@
+#include "Pref.h"
+
+TPrefDlg* PrefDlg = nullptr;
+TPrefDlg::TPrefDlg(QWidget* parent) : QDialog(parent) {}
