@@ -1,11 +1,221 @@
 #include "Platform.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <clocale>
+#include <ctime>
+#include <optional>
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <unistd.h>
+
 namespace orv {
 
-LocalDateTime SystemClock::Now() const { return {}; }
-Separators SeparatorsFromFormats(std::string_view, std::string_view) { return {}; }
-Separators ReadLocaleSeparators() { return {}; }
+LocalDateTime SystemClock::Now() const {
+    // floor, not to_time_t: that one may round to the nearest second.
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const std::time_t seconds = static_cast<std::time_t>(now.time_since_epoch().count());
+    std::tm tm{};
+    if (localtime_r(&seconds, &tm) == nullptr)
+        return {};
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+            tm.tm_min,         tm.tm_sec,     tm.tm_wday};
+}
+
+namespace {
+
+bool IsAsciiPunct(char c) {
+    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
+           (c >= '{' && c <= '~');
+}
+
+// The first separator a strftime format prints: a punctuation character outside
+// the conversions, or the one a well-known compound conversion stands for.
+std::optional<char> FirstSeparator(std::string_view format) {
+    std::size_t i = 0;
+    while (i < format.size()) {
+        const char c = format[i++];
+        if (c != '%') {
+            if (IsAsciiPunct(c))
+                return c;
+            continue;
+        }
+        // glibc flags, field width, then the E/O modifiers.
+        while (i < format.size() &&
+               std::string_view("_-0^#+").find(format[i]) != std::string_view::npos)
+            ++i;
+        while (i < format.size() && format[i] >= '0' && format[i] <= '9')
+            ++i;
+        if (i < format.size() && (format[i] == 'E' || format[i] == 'O'))
+            ++i;
+        if (i >= format.size())
+            break;
+        switch (format[i++]) {
+        case 'D': // %m/%d/%y
+            return '/';
+        case 'F': // %Y-%m-%d
+            return '-';
+        case 'T': // %H:%M:%S
+        case 'R': // %H:%M
+        case 'r': // %I:%M:%S %p
+            return ':';
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Separators SeparatorsFromFormats(std::string_view dateFormat, std::string_view timeFormat) {
+    Separators result;
+    if (const auto c = FirstSeparator(dateFormat))
+        result.Date = *c;
+    if (const auto c = FirstSeparator(timeFormat))
+        result.Time = *c;
+    return result;
+}
+
+Separators ReadLocaleSeparators() {
+    const char* current = std::setlocale(LC_TIME, nullptr);
+    const std::string previous = current != nullptr ? current : "C";
+    std::setlocale(LC_TIME, "");
+    // nl_langinfo's text belongs to the locale; copy it before switching back.
+    const std::string dateFormat = nl_langinfo(D_FMT);
+    const std::string timeFormat = nl_langinfo(T_FMT);
+    std::setlocale(LC_TIME, previous.c_str());
+    return SeparatorsFromFormats(dateFormat, timeFormat);
+}
+
+namespace {
+
+// Enough for all of meminfo's lines we read and for stat's first line, however
+// many CPUs follow it.
+using ProcBuffer = std::array<char, 4096>;
+
+// The start of a /proc file, read with plain POSIX calls.
+std::optional<std::string_view> ReadStart(const std::string& path, ProcBuffer& buf) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::size_t size = 0;
+    bool failed = false;
+    while (size < buf.size()) {
+        const ssize_t n = ::read(fd, buf.data() + size, buf.size() - size);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            failed = true;
+            break;
+        }
+        size += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (failed)
+        return std::nullopt;
+    return std::string_view(buf.data(), size);
+}
+
+// Skips blanks, then reads one decimal number; advances `text` past it.
+std::optional<std::uint64_t> ReadNumber(std::string_view& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    if (ec != std::errc())
+        return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return value;
+}
+
+// The number on the line that begins with `key` (e.g. "MemTotal:").
+std::optional<std::uint64_t> MeminfoValue(std::string_view text, std::string_view key) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::string_view line = text.substr(pos, text.find('\n', pos) - pos);
+        pos += line.size() + 1;
+        if (line.starts_with(key)) {
+            line.remove_prefix(key.size());
+            return ReadNumber(line);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint16_t> UserFigure(std::string_view meminfo) {
+    const auto total = MeminfoValue(meminfo, "MemTotal:");
+    const auto available = MeminfoValue(meminfo, "MemAvailable:");
+    if (!total || !available || *total == 0)
+        return std::nullopt;
+    if (*available >= *total)
+        return 100;
+    return static_cast<std::uint16_t>(*available * 100 / *total);
+}
+
+struct CpuTimes {
+    std::uint64_t Idle = 0;
+    std::uint64_t Total = 0;
+};
+
+// The aggregate "cpu " line: user nice system idle iowait irq softirq steal
+// guest guest_nice. guest and guest_nice are already counted in user and nice,
+// so the total stops at steal.
+std::optional<CpuTimes> ReadCpuTimes(std::string_view stat) {
+    constexpr std::string_view key = "cpu ";
+    if (!stat.starts_with(key))
+        return std::nullopt;
+    std::string_view line = stat.substr(key.size(), stat.find('\n') - key.size());
+    std::array<std::uint64_t, 8> fields{};
+    std::size_t count = 0;
+    while (count < fields.size()) {
+        const auto value = ReadNumber(line);
+        if (!value)
+            break;
+        fields[count++] = *value;
+    }
+    if (count < 4) // user nice system idle; older kernels stop there
+        return std::nullopt;
+    CpuTimes times;
+    times.Idle = fields[3] + fields[4];
+    for (const std::uint64_t f : fields)
+        times.Total += f;
+    return times;
+}
+
+} // namespace
+
 ProcResources::ProcResources(std::string procRoot) : procRoot_(std::move(procRoot)) {}
-void ProcResources::GetFreeResources(std::uint16_t&, std::uint16_t&) {}
+
+void ProcResources::GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) {
+    ProcBuffer buf;
+    const auto stat = ReadStart(procRoot_ + "/stat", buf);
+    const auto times = stat ? ReadCpuTimes(*stat) : std::nullopt;
+    if (!times)
+        return;
+    const std::uint64_t totalDelta = times->Total - prevTotal_;
+    const std::uint64_t idleDelta = times->Idle >= prevIdle_ ? times->Idle - prevIdle_ : 0;
+    const bool counted = times->Total > prevTotal_;
+    prevIdle_ = times->Idle;
+    prevTotal_ = times->Total;
+    if (!counted)
+        return;
+
+    const auto meminfo = ReadStart(procRoot_ + "/meminfo", buf);
+    const auto user = meminfo ? UserFigure(*meminfo) : std::nullopt;
+    if (!user)
+        return;
+
+    UserFree = *user;
+    GdiFree =
+        static_cast<std::uint16_t>(std::min<std::uint64_t>(idleDelta * 100 / totalDelta, 100));
+}
 
 } // namespace orv

@@ -1,0 +1,248 @@
+#include "ClockText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace orv;
+
+namespace {
+
+// Saturday 15 March 1997, 14:05:09.
+constexpr LocalDateTime Moment{1997, 3, 15, 14, 5, 9, 6};
+
+class CountingClock final : public ClockSource {
+public:
+    explicit CountingClock(LocalDateTime moment = Moment) : moment_(moment) {}
+    LocalDateTime Now() const override {
+        ++reads;
+        return moment_;
+    }
+    mutable int reads = 0;
+
+private:
+    LocalDateTime moment_;
+};
+
+// Answers with fixed figures, or, when `answers` is false, leaves them alone.
+class FixedResources final : public ResourceSource {
+public:
+    FixedResources(std::uint16_t user = 85, std::uint16_t gdi = 72, bool answers = true)
+        : user_(user), gdi_(gdi), answers_(answers) {}
+    void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) override {
+        ++calls;
+        if (answers_) {
+            UserFree = user_;
+            GdiFree = gdi_;
+        }
+    }
+    int calls = 0;
+
+private:
+    std::uint16_t user_, gdi_;
+    bool answers_;
+};
+
+ClockFields Fields(int date, int time, bool resources) {
+    ClockFields f;
+    f.DateFormat = static_cast<std::uint8_t>(date);
+    f.TimeFormat = static_cast<std::uint8_t>(time);
+    f.DisplayResource = resources;
+    return f;
+}
+
+std::string Compose(int date, int time, bool resources, Separators seps = {}) {
+    CountingClock clock;
+    FixedResources res;
+    return ComposeClockText(Fields(date, time, resources), clock, seps, res);
+}
+
+struct ComposeCase {
+    int date, time;
+    bool resources;
+    const char* text;
+    std::size_t length; // counted separately, so a miscounted space shows
+};
+
+void PrintTo(const ComposeCase& c, std::ostream* os) {
+    *os << c.date << "/" << c.time << "/" << c.resources;
+}
+
+class Composition : public ::testing::TestWithParam<ComposeCase> {};
+
+TEST_P(Composition, GivesTextAndLength) {
+    const ComposeCase& c = GetParam();
+    const std::string text = Compose(c.date, c.time, c.resources);
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(text.size(), c.length);
+}
+
+// Saturday 15 March 1997, 14:05:09, USER 85, GDI 72, "/" and ":".
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, Composition,
+    ::testing::Values(ComposeCase{1, 3, true, "   97/03/15/Sat  02:05:09 pm  U:85%  G:72%   ", 45},
+                      ComposeCase{4, 1, false, "   1997/03/15  14:05:09   ", 26},
+                      ComposeCase{5, 4, false, "   03/15/Sat  02:05 pm   ", 25},
+                      ComposeCase{0, 2, false, "     14:05   ", 13},
+                      ComposeCase{6, 0, true, "   03/15    U:85%  G:72%   ", 27},
+                      ComposeCase{0, 0, true, "       U:85%  G:72%   ", 22},
+                      ComposeCase{0, 0, false, "   Orvane Pro 1.00   ", 21}));
+
+// Where the two-space separator goes in rows no worked example shows, and
+// indexes outside the tables, which add no part of their own.
+INSTANTIATE_TEST_SUITE_P(
+    SpacingAndRows, Composition,
+    ::testing::Values(ComposeCase{0, 1, false, "     14:05:09   ", 16}, // 5 before a bare time
+                      ComposeCase{0, 3, true, "     02:05:09 pm  U:85%  G:72%   ", 33},
+                      ComposeCase{2, 0, true, "   97/03/15    U:85%  G:72%   ", 30}, // 4 before U:
+                      ComposeCase{3, 0, false, "   1997/03/15/Sat   ", 20}, // nothing follows
+                      ComposeCase{2, 2, false, "   97/03/15  14:05   ", 21},
+                      ComposeCase{7, 0, false, "      ", 6},
+                      ComposeCase{7, 1, false, "     14:05:09   ", 16},
+                      ComposeCase{0, 5, false, "        ", 8},
+                      ComposeCase{6, 200, true, "   03/15    U:85%  G:72%   ", 27}));
+
+struct FormatCase {
+    const char* pattern;
+    LocalDateTime moment;
+    Separators seps;
+    const char* text;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    const LocalDateTime& t = c.moment;
+    *os << '"' << c.pattern << "\" " << t.Year << '-' << t.Month << '-' << t.Day << ' ' << t.Hour
+        << ':' << t.Minute << " \"" << c.seps.Date << c.seps.Time << '"';
+}
+
+class Formatter : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(Formatter, Prints) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatDateTime(c.pattern, c.moment, c.seps), c.text);
+}
+
+constexpr LocalDateTime At(int hour, int minute) {
+    return {1997, 3, 15, hour, minute, 9, 6};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClockText, Formatter,
+    ::testing::Values(
+        // 12-hour edges, and the same moment on the 24-hour clock.
+        FormatCase{"hh:mm am/pm", At(0, 30), {}, "12:30 am"},
+        FormatCase{"hh:mm am/pm", At(12, 0), {}, "12:00 pm"},
+        FormatCase{"hh:mm am/pm", At(13, 5), {}, "01:05 pm"},
+        FormatCase{"hh:mm am/pm", At(11, 59), {}, "11:59 am"},
+        FormatCase{"hh:mm am/pm", At(23, 59), {}, "11:59 pm"},
+        FormatCase{"hh:mm", At(0, 30), {}, "00:30"},
+        // Only an "a" before the next "h" makes an "hh" 12-hour.
+        FormatCase{"hh hh a", At(14, 5), {}, "14 02 a"},
+        // Years.
+        FormatCase{"yy", {2005, 1, 1, 0, 0, 0, 6}, {}, "05"},
+        FormatCase{"yy/yyyy", {2000, 1, 1, 0, 0, 0, 6}, {}, "00/2000"},
+        FormatCase{"yyyy", {987, 1, 1, 0, 0, 0, 0}, {}, "0987"},
+        FormatCase{"yyyy", {12345, 1, 1, 0, 0, 0, 0}, {}, "12345"},
+        // A hyphen date separator reaches "/" but not the "/" inside am/pm.
+        FormatCase{"yy/mm/dd/ddd  hh:mm:ss am/pm", Moment, {'-', ':'}, "97-03-15-Sat  02:05:09 pm"},
+        FormatCase{"hh:mm:ss", Moment, {'/', '.'}, "14.05.09"},
+        // "mm" is the minute only when the nearest letter before it is an "h".
+        FormatCase{"mm hh:mm dd mm", Moment, {}, "03 14:05 15 03"},
+        FormatCase{"hh ss mm", Moment, {}, "14 09 03"},
+        // Either case; am/pm keeps the pattern's letters.
+        FormatCase{"YY/MM/DD/DDD HH:Mm AM/PM", Moment, {}, "97/03/15/Sat 02:05 PM"},
+        FormatCase{"hh Am/pM", At(9, 0), {}, "09 Am"},
+        // Unknown letter runs and other characters print as they stand.
+        FormatCase{"m d y yyy dddd hhh sss q", Moment, {}, "m d y yyy dddd hhh sss q"},
+        FormatCase{"am/p", Moment, {}, "am/p"}, FormatCase{"%1.5 #!", Moment, {}, "%1.5 #!"},
+        FormatCase{"", Moment, {}, ""}));
+
+TEST(ClockText, DayNamesAreFixed) {
+    const char* names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (int day = 0; day < 7; ++day)
+        EXPECT_EQ(FormatDateTime("ddd", {2024, 1, 7 + day, 0, 0, 0, day}, {}), names[day]);
+}
+
+TEST(ClockText, OutputIsCutAt255) {
+    std::string pattern, full;
+    for (int i = 0; i < 100; ++i) {
+        pattern += "ddd:";
+        full += "Sat:";
+    }
+    const std::string text = FormatDateTime(pattern, Moment, {});
+    ASSERT_EQ(text.size(), MaxShortString);
+    EXPECT_EQ(text, full.substr(0, MaxShortString));
+
+    EXPECT_EQ(FormatDateTime(std::string(400, 'x'), Moment, {}), std::string(255, 'x'));
+}
+
+struct FigureCase {
+    std::uint16_t user, gdi;
+    bool answers;
+    const char* text;
+};
+
+void PrintTo(const FigureCase& c, std::ostream* os) {
+    *os << "U" << c.user << " G" << c.gdi << (c.answers ? "" : " unanswered");
+}
+
+class ResourceFigures : public ::testing::TestWithParam<FigureCase> {};
+
+TEST_P(ResourceFigures, PrintUnpadded) {
+    const FigureCase& c = GetParam();
+    CountingClock clock;
+    FixedResources res(c.user, c.gdi, c.answers);
+    EXPECT_EQ(ComposeClockText(Fields(0, 0, true), clock, {}, res), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClockText, ResourceFigures,
+                         ::testing::Values(FigureCase{5, 100, true, "       U:5%  G:100%   "},
+                                           FigureCase{100, 0, true, "       U:100%  G:0%   "},
+                                           FigureCase{65535, 7, true, "       U:65535%  G:7%   "},
+                                           // a source that cannot answer leaves defined zeros
+                                           FigureCase{85, 72, false, "       U:0%  G:0%   "}));
+
+// The idle text reads nothing; every other text reads the clock exactly once
+// and the resources only when they are shown.
+TEST(ClockText, ReadsClockOnceAndResourcesOnlyWhenShown) {
+    for (int date = 0; date <= 7; ++date)
+        for (int time = 0; time <= 5; ++time)
+            for (bool resources : {false, true}) {
+                SCOPED_TRACE(testing::Message() << date << "/" << time << "/" << resources);
+                CountingClock clock;
+                FixedResources res;
+                ComposeClockText(Fields(date, time, resources), clock, {}, res);
+                const bool idle = date == 0 && time == 0 && !resources;
+                EXPECT_EQ(clock.reads, idle ? 0 : 1);
+                EXPECT_EQ(res.calls, resources ? 1 : 0);
+            }
+}
+
+TEST(ClockText, IdleTextIgnoresTheTime) {
+    for (const LocalDateTime& t :
+         {LocalDateTime{}, Moment, LocalDateTime{2099, 12, 31, 23, 59, 59, 4}}) {
+        CountingClock clock(t);
+        FixedResources res;
+        EXPECT_EQ(ComposeClockText(Fields(0, 0, false), clock, {}, res), "   Orvane Pro 1.00   ");
+    }
+}
+
+TEST(FormatTables, RowsKeepTheirTextTokenAndPatternTogether) {
+    const auto row = RowOfToken(DateFormats, "YYMMDDWWW");
+    ASSERT_EQ(row, 1);
+    EXPECT_EQ(DateFormats[*row].DialogText, "yy/mm/dd/www");
+    EXPECT_EQ(DateFormats[*row].Pattern, "yy/mm/dd/ddd");
+    EXPECT_EQ(Compose(*row, 0, false), "   97/03/15/Sat   ");
+
+    EXPECT_EQ(RowOfToken(TimeFormats, "HHMMSSAMPM"), 3);
+    EXPECT_EQ(Compose(0, 3, false), "     02:05:09 pm   ");
+
+    for (const auto& r : DateFormats)
+        EXPECT_EQ(RowOfToken(DateFormats, r.Token), r.Index);
+    for (const auto& r : TimeFormats)
+        EXPECT_EQ(RowOfToken(TimeFormats, r.Token), r.Index);
+    EXPECT_EQ(RowOfToken(DateFormats, "yymmddwww"), std::nullopt); // case counts
+    EXPECT_EQ(RowOfToken(TimeFormats, "HHMMSS "), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+using namespace orv;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A /proc stand-in made of the fixture files a test names.
+class ProcRoot {
+public:
+    ProcRoot() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        for (char& c : name)
+            if (c == '/')
+                c = '_';
+        dir_ = fs::path(::testing::TempDir()) /
+               ("orv-proc-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~ProcRoot() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    // Puts fixture `fixture` in place as `name`; nullptr removes `name`.
+    void Put(const char* name, const char* fixture) {
+        fs::remove_all(dir_ / name);
+        if (fixture != nullptr)
+            fs::copy_file(fs::path(ORV_CORE_FIXTURES) / fixture, dir_ / name);
+    }
+    std::string Path() const { return dir_.string(); }
+
+private:
+    fs::path dir_;
+};
+
+struct Figures {
+    std::uint16_t user, gdi;
+    friend bool operator==(const Figures&, const Figures&) = default;
+};
+
+void PrintTo(const Figures& f, std::ostream* os) {
+    *os << "U" << f.user << " G" << f.gdi;
+}
+
+Figures Ask(ProcResources& proc, Figures callers = {7, 9}) {
+    proc.GetFreeResources(callers.user, callers.gdi);
+    return callers;
+}
+
+TEST(ProcResources, FiguresSinceBootThenSinceThePreviousCall) {
+    ProcRoot root;
+    root.Put("meminfo", "meminfo");
+    root.Put("stat", "stat-1");
+    ProcResources proc(root.Path());
+
+    // 13599999 of 16000000 kB free; 73999 of 100000 ticks idle (guest excluded).
+    EXPECT_EQ(Ask(proc), (Figures{84, 73}));
+
+    root.Put("stat", "stat-2"); // 599 of the next 1000 ticks idle
+    EXPECT_EQ(Ask(proc), (Figures{84, 59}));
+
+    // No tick since: nothing to measure, so the caller's figures stay.
+    EXPECT_EQ(Ask(proc), (Figures{7, 9}));
+
+    // Counters that went back start a new measurement instead of wrapping.
+    root.Put("stat", "stat-1");
+    EXPECT_EQ(Ask(proc), (Figures{7, 9}));
+    root.Put("stat", "stat-2");
+    EXPECT_EQ(Ask(proc), (Figures{84, 59}));
+}
+
+struct ProcCase {
+    const char* name;
+    const char* meminfo; // fixture, or nullptr for a missing file
+    const char* stat;
+    std::optional<Figures> figures; // nullopt: the caller's figures stay
+};
+
+void PrintTo(const ProcCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProcFiles : public ::testing::TestWithParam<ProcCase> {};
+
+TEST_P(ProcFiles, GiveFiguresOrLeaveTheCallersAlone) {
+    const ProcCase& c = GetParam();
+    ProcRoot root;
+    root.Put("meminfo", c.meminfo);
+    root.Put("stat", c.stat);
+    ProcResources proc(root.Path());
+    Figures got{};
+    ASSERT_NO_THROW(got = Ask(proc));
+    EXPECT_EQ(got, c.figures.value_or(Figures{7, 9}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProcResources, ProcFiles,
+    ::testing::Values(
+        ProcCase{"OldKernelStat", "meminfo", "stat-old-kernel", Figures{84, 80}},
+        ProcCase{"MoreAvailableThanTotal", "meminfo-overfull", "stat-1", Figures{100, 73}},
+        ProcCase{"NoFiles", nullptr, nullptr, std::nullopt},
+        ProcCase{"NoMeminfo", nullptr, "stat-1", std::nullopt},
+        ProcCase{"NoStat", "meminfo", nullptr, std::nullopt},
+        ProcCase{"GarbledMeminfo", "meminfo-garbled", "stat-1", std::nullopt},
+        ProcCase{"MeminfoWithoutAvailable", "meminfo-old-kernel", "stat-1", std::nullopt},
+        ProcCase{"GarbledStat", "meminfo", "stat-garbled", std::nullopt},
+        ProcCase{"StatWithoutTotalLine", "meminfo", "stat-no-total", std::nullopt},
+        ProcCase{"EmptyStat", "meminfo", "stat-empty", std::nullopt},
+        ProcCase{"ZeroMemTotal", "meminfo-zero", "stat-1", std::nullopt},
+        ProcCase{"ZeroCpuTotal", "meminfo", "stat-zero", std::nullopt}));
+
+TEST(ProcResources, UnreadableFileLeavesTheCallersFigures) {
+    ProcRoot root;
+    root.Put("stat", "stat-1");
+    fs::create_directory(fs::path(root.Path()) / "meminfo"); // opens, but read() fails
+    ProcResources proc(root.Path());
+    EXPECT_EQ(Ask(proc), (Figures{7, 9}));
+}
+
+TEST(ProcResources, MissingRootLeavesTheCallersFigures) {
+    ProcResources proc("/nonexistent/orv-proc");
+    EXPECT_EQ(Ask(proc), (Figures{7, 9}));
+}
+
+struct SeparatorCase {
+    const char* dateFormat;
+    const char* timeFormat;
+    char date, time;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* os) {
+    *os << '"' << c.dateFormat << "\" \"" << c.timeFormat << '"';
+}
+
+class LocaleFormats : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(LocaleFormats, GiveTheirSeparators) {
+    const SeparatorCase& c = GetParam();
+    const Separators s = SeparatorsFromFormats(c.dateFormat, c.timeFormat);
+    EXPECT_EQ(s.Date, c.date);
+    EXPECT_EQ(s.Time, c.time);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, LocaleFormats,
+    ::testing::Values(SeparatorCase{"%d.%m.%Y", "%T", '.', ':'},       // de_DE
+                      SeparatorCase{"%Y-%m-%d", "%H:%M:%S", '-', ':'}, // ISO
+                      SeparatorCase{"%m/%d/%Y", "%r", '/', ':'},       // en_US
+                      SeparatorCase{"%m/%d/%y", "%H:%M:%S", '/', ':'}, // C
+                      SeparatorCase{"%F", "%R", '-', ':'}, SeparatorCase{"%D", "%H.%M", '/', '.'},
+                      SeparatorCase{"%e. %B %Y", "%Hh%M", '.', ':'},    // a letter is no separator
+                      SeparatorCase{"%-d.%-m.%Y", "%_H:%M", '.', ':'},  // flags are no separators
+                      SeparatorCase{"%Ey/%Om/%d", "%OH:%OM", '/', ':'}, // nor modifiers
+                      SeparatorCase{"%10d,%m", "%%%H;%M", ',', ';'},    // width, "%%"
+                      SeparatorCase{"%Y\xe5\xb9\xb4%m\xe6\x9c\x88%d\xe6\x97\xa5",
+                                    "%H\xe6\x99\x82%M", '/', ':'}, // no ASCII separator
+                      SeparatorCase{"", "", '/', ':'}, SeparatorCase{"%", "%E", '/', ':'}));
+
+TEST(Separators, ReadFromTheLocaleAndLcTimeRestored) {
+    if (std::setlocale(LC_TIME, "C.UTF-8") == nullptr)
+        GTEST_SKIP() << "no C.UTF-8 locale";
+    const char* saved = std::getenv("LC_ALL");
+    const std::optional<std::string> savedAll =
+        saved ? std::optional<std::string>(saved) : std::nullopt;
+    ::setenv("LC_ALL", "C", 1);
+
+    const Separators s = ReadLocaleSeparators();
+
+    EXPECT_EQ(s.Date, '/');
+    EXPECT_EQ(s.Time, ':');
+    EXPECT_STREQ(std::setlocale(LC_TIME, nullptr), "C.UTF-8");
+    if (savedAll)
+        ::setenv("LC_ALL", savedAll->c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+    std::setlocale(LC_TIME, "C");
+}
+
+TEST(SystemClock, GivesTheLocalTimeInWholeSeconds) {
+    // Retry when a second boundary falls between the reads. CLOCK_REALTIME, not
+    // time(), which may run on the coarse clock a tick behind.
+    const auto seconds = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        return ts.tv_sec;
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::time_t before = seconds();
+        const LocalDateTime now = SystemClock().Now();
+        if (seconds() != before)
+            continue;
+        std::tm tm{};
+        ASSERT_NE(localtime_r(&before, &tm), nullptr);
+        EXPECT_EQ(now, (LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                                      tm.tm_min, tm.tm_sec, tm.tm_wday}));
+        return;
+    }
+    FAIL() << "the second kept changing";
+}
+
+} // namespace
