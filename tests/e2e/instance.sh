@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Only one copy runs per user.
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+
+# A second start hands over and ends at once, leaving the first untouched.
+scenario_second() {
+    write_ini Left=250
+    start_strip
+    local first=$APP_PID sum limit=$((E2E_SLOW ? 5 : 1)) started
+    sum=$(ini_checksum)
+    started=$(now_ms)
+    start_app
+    expect_exit "$APP_PID" "$limit"
+    note "second start ended after $(($(now_ms) - started)) ms"
+    APP_PID=$first
+    is_gone "$first" && fail "the first copy ended"
+    [ "$(strip_windows | wc -l)" -eq 1 ] || fail "not exactly one strip: $(strip_windows)"
+    [ "$(ini_checksum)" = "$sum" ] || fail "the second start changed the settings file"
+    exit_via_menu
+}
+
+# A copy killed without a chance to clean up does not block the next start.
+scenario_killed() {
+    write_ini Left=250
+    start_strip
+    kill -KILL "$APP_PID"
+    wait_for 5 is_gone "$APP_PID" || fail "the killed copy still runs"
+    wait_no_window "^$TITLE\$"
+    start_strip
+    exit_via_menu
+    expect_ini Left=250
+}
+
+# Twenty starts at the same moment: exactly one copy stays.
+scenario_twenty() {
+    write_ini Left=250
+    local pids=() pid alive=()
+    for _ in $(seq 20); do
+        start_app
+        pids+=("$APP_PID")
+    done
+    STRIP=$(wait_window "^$TITLE\$")
+    wait_for "$WAIT" one_alive "${pids[@]}" || fail "$(alive_of "${pids[@]}" | wc -w) copies still run"
+    sleep 1
+    read -r -a alive <<<"$(alive_of "${pids[@]}")"
+    [ "${#alive[@]}" -eq 1 ] || fail "${#alive[@]} copies run: ${alive[*]}"
+    for pid in "${pids[@]}"; do
+        [ "$pid" = "${alive[0]}" ] || expect_exit "$pid" 1
+    done
+    [ "$(strip_windows | wc -l)" -eq 1 ] || fail "not exactly one strip: $(strip_windows)"
+    APP_PID=${alive[0]}
+    exit_via_menu
+}
+
+alive_of() {
+    local pid
+    for pid; do is_gone "$pid" || echo -n "$pid "; done
+}
+
+one_alive() { [ "$(alive_of "$@" | wc -w)" -eq 1 ]; }
+
+e2e_main "$@"
