@@ -1,10 +1,26 @@
 #pragma once
+// The about box: product name, version and the program's icon.
+
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TAboutBox;
+}
 
 class TAboutBox : public QDialog {
     Q_OBJECT
+
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
+
+    // Only the close box gets here (Esc does nothing): answer 2.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern TAboutBox* AboutBox;

@@ -1,4 +1,190 @@
 #include "Pref.h"
 
+#include "Appearance.h"
+#include "Choosers.h"
+#include "Clock.h"
+#include "Guard.h"
+#include "ui_Pref.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QTabBar>
+
+#include <algorithm>
+
 TPrefDlg* PrefDlg = nullptr;
-TPrefDlg::TPrefDlg(QWidget* parent) : QDialog(parent) {}
+
+namespace orv {
+
+void ClickPanel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+void ClickPanel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = contentsRect().adjusted(2, 2, -2, -2);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+}
+
+} // namespace orv
+
+namespace {
+
+template <std::size_t N>
+void FillFormatList(QComboBox* list, const std::array<orv::FormatRow, N>& table) {
+    for (const orv::FormatRow& row : table)
+        list->addItem(QString::fromUtf8(row.DialogText.data(), qsizetype(row.DialogText.size())));
+}
+
+// Selects `index` when the table has that row; anything else shows no selection.
+void SelectRow(QComboBox* list, int index) {
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+// The row the user picked, or `current` when nothing is selected.
+std::uint8_t PickedRow(const QComboBox* list, std::uint8_t current) {
+    const int row = list->currentIndex();
+    return row >= 0 && row < list->count() ? std::uint8_t(row) : current;
+}
+
+} // namespace
+
+TPrefDlg::TPrefDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(433, 251);
+
+    // A Japanese face of the old desktop; where it is missing Qt falls back
+    // on the plain sans face at the same size.
+    QFont tabFont(QStringLiteral("ＭＳ ゴシック"), 9);
+    tabFont.setStyleHint(QFont::SansSerif);
+    ui_->TabbedNotebook1->tabBar()->setFont(tabFont);
+
+    // Labels size themselves to their text where the fallback face runs wider.
+    for (QLabel* label : {ui_->label13, ui_->Label1, ui_->Label2, ui_->Label3})
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+
+    ui_->ForegndColorPanel->setTextFormat(Qt::PlainText);
+    ui_->OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui_->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui_->OKBtn->setDefault(true);
+
+    FillFormatList(ui_->DateFmt, orv::DateFormats);
+    FillFormatList(ui_->TimeFmt, orv::TimeFormats);
+
+    connect(ui_->BkgndColorPanel, &orv::ClickPanel::clicked, this,
+            [this] { orv::Guarded([this] { BkgndColorPanelClick(); }); });
+    connect(ui_->ForegndColorPanel, &orv::ClickPanel::clicked, this,
+            [this] { orv::Guarded([this] { ForegndColorPanelClick(); }); });
+    // The answer is OK even when the write-back fails half-way: what was
+    // written stays written, and the caller fits the window to it.
+    connect(ui_->OKBtn, &QPushButton::clicked, this, [this] {
+        orv::Guarded([this] { OKBtnClick(); });
+        done(1);
+    });
+    connect(ui_->CancelBtn, &QPushButton::clicked, this, &TPrefDlg::reject);
+
+    orv::Guarded([this] { FormCreate(); });
+    ui_->TabbedNotebook1->setFocus();
+}
+
+TPrefDlg::~TPrefDlg() = default;
+
+void TPrefDlg::reject() {
+    done(2);
+}
+
+// ShortcutOverride reaches the dialog before the shortcut map and before the
+// focused control's key press, so the labels' Alt+F and Alt+B accelerators
+// cannot swallow the keys. The event is left ignored: the key goes on as usual.
+bool TPrefDlg::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride)
+        orv::Guarded([&] { FormKeyDown(static_cast<const QKeyEvent&>(*event)); });
+    return QDialog::event(event);
+}
+
+void TPrefDlg::FormCreate() {
+    if (!ClockForm)
+        return;
+    const orv::ClockFields& fields = ClockForm->Fields();
+    SelectRow(ui_->TimeFmt, fields.TimeFormat);
+    SelectRow(ui_->DateFmt, fields.DateFormat);
+    ui_->RscVisible->setChecked(fields.DisplayResource);
+    ui_->TopMost->setChecked(ClockForm->StayOnTop());
+    ShowBackground(ClockForm->LabelColor());
+    ShowSampleFont(ClockForm->LabelFont());
+}
+
+void TPrefDlg::BkgndColorPanelClick() {
+    if (const auto color = orv::CurrentChoosers().ChooseColor(this, background_))
+        ShowBackground(*color);
+}
+
+void TPrefDlg::ForegndColorPanelClick() {
+    if (const auto font = orv::CurrentChoosers().ChooseFont(this, sampleFont_))
+        ShowSampleFont(*font);
+}
+
+void TPrefDlg::OKBtnClick() {
+    if (!ClockForm)
+        return;
+    orv::ClockFields& fields = ClockForm->Fields();
+    fields.TimeFormat = PickedRow(ui_->TimeFmt, fields.TimeFormat);
+    fields.DateFormat = PickedRow(ui_->DateFmt, fields.DateFormat);
+    fields.DisplayResource = ui_->RscVisible->isChecked();
+    ClockForm->SetStayOnTop(ui_->TopMost->isChecked());
+    ClockForm->SetLabelColor(background_);
+    ClockForm->SetLabelFont(sampleFont_);
+    ClockForm->SaveSettings();
+}
+
+void TPrefDlg::FormKeyDown(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers held =
+        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held != Qt::AltModifier && held != Qt::ControlModifier)
+        return;
+    if (key.key() == Qt::Key_F)
+        ForegndColorPanelClick();
+    else if (key.key() == Qt::Key_B)
+        BkgndColorPanelClick();
+}
+
+void TPrefDlg::ShowBackground(orv::Color color) {
+    background_ = color;
+    // The sample fills no background of its own, so it shows this colour too.
+    QPalette palette = ui_->BkgndColorPanel->palette();
+    palette.setColor(QPalette::Window, orv::ToQColor(color));
+    ui_->BkgndColorPanel->setPalette(palette);
+}
+
+void TPrefDlg::ShowSampleFont(const orv::FontDesc& font) {
+    sampleFont_ = font;
+    const QString face = QString::fromStdString(font.Name).left(int(orv::MaxFontName));
+    sampleFont_.Name = face.toStdString();
+    ui_->ForegndColorPanel->setFont(orv::ToQFont(sampleFont_));
+    QPalette palette = ui_->ForegndColorPanel->palette();
+    palette.setColor(QPalette::WindowText, orv::ToQColor(font.FontColor));
+    ui_->ForegndColorPanel->setPalette(palette);
+    ui_->ForegndColorPanel->setText(face);
+}

@@ -1,0 +1,37 @@
+#include "Choosers.h"
+
+#include "Appearance.h"
+#include "FontChooser.h"
+
+#include <QColorDialog>
+
+namespace orv {
+namespace {
+
+class StandardChoosers final : public Choosers {
+public:
+    std::optional<FontDesc> ChooseFont(QWidget* parent, const FontDesc& initial) override {
+        return FontChooser::Choose(parent, initial);
+    }
+    std::optional<Color> ChooseColor(QWidget* parent, Color initial) override {
+        const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return FromQColor(chosen);
+    }
+};
+
+StandardChoosers standardChoosers;
+Choosers* current = &standardChoosers;
+
+} // namespace
+
+Choosers& CurrentChoosers() {
+    return *current;
+}
+
+void SetChoosers(Choosers* choosers) {
+    current = choosers ? choosers : &standardChoosers;
+}
+
+} // namespace orv
