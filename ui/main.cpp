@@ -1,10 +1,5 @@
-#include "Clock.h"
-
-#include <QApplication>
+#include "Startup.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    TClockForm form;
-    form.show();
-    return app.exec();
+    return RunOrvTimer(argc, argv);
 }

@@ -1,0 +1,10 @@
+#pragma once
+// The program's 32 x 32 icon (ui/orvtimer.xpm), for the windows and the about box.
+
+#include <QIcon>
+
+namespace orv {
+
+QIcon ProgramIcon();
+
+} // namespace orv

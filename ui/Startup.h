@@ -1,0 +1,4 @@
+#pragma once
+// The program's main block: hand over to a running copy, or run the clock.
+
+int RunOrvTimer(int argc, char** argv);
