@@ -1,0 +1,48 @@
+#pragma once
+// Reading and editing INI ("profile") text in memory, without Qt, so that the
+// settings file, its tests and the fuzzer share one implementation.
+//
+// Syntax, line by line (LF, CRLF or lone CR ends a line; a UTF-8 BOM at the
+// start is skipped): blanks before the first character are ignored; a line
+// starting with ';' is a comment; a line starting with '[' that holds a ']'
+// opens a section named by the text up to its last ']'; any other line with
+// an '=' is a key, named by the text before its first '='. Names are trimmed
+// and compared without regard to ASCII case. Lines that are none of these
+// belong to their section and are kept, never matched.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+inline constexpr std::size_t MaxProfileValue = 255; // bytes, as the old 256-byte buffer
+
+// `s` cut to at most `maxBytes` bytes, never ending inside a UTF-8 sequence.
+std::string_view CutUtf8Bytes(std::string_view s, std::size_t maxBytes);
+
+// The first `maxChars` characters (code points) of UTF-8 text `s`.
+std::string_view CutUtf8Chars(std::string_view s, std::size_t maxChars);
+
+// The value of `key` in the first section named `section`: blanks around it
+// dropped, one matching pair of enclosing ' or " removed, then cut to
+// MaxProfileValue bytes. Empty when the section or the key is missing.
+std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
+                                            std::string_view key);
+
+// `text` with `key` of the first section named `section` set to `value`.
+// Only that key's line changes; a missing key is appended after the last
+// non-blank line of the section, a missing section at the end of the text,
+// each in the text's own line-end style (LF for text without one).
+// The value is cut at its first line break; it is quoted when blanks at its
+// ends or an enclosing pair of quotes would otherwise be lost on reading.
+// `section` and `key` must be trimmed, free of line breaks, `section`
+// without ']' and `key` non-empty, without '=' and not starting with ';' or '['.
+std::string SetProfileValue(std::string_view text, std::string_view section, std::string_view key,
+                            std::string_view value);
+
+// Whether `section` and `key` meet the conditions that SetProfileValue asks.
+bool IsProfileName(std::string_view section, std::string_view key);
+
+} // namespace orv

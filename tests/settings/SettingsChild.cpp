@@ -1,0 +1,80 @@
+// A process for the settings tests that need one of their own: one to kill
+// while it saves, one with its own executable path, one with limits.
+//   save-loop PATH            saves two states in turn until killed; says "s" after the first
+//   print-path                prints SettingsFilePath()
+//   save-limited PATH BYTES   saves with files limited to BYTES, as on a full disk
+//   save-unprivileged PATH    saves as user nobody when run as root
+// A refused save prints its message and exits with 3.
+
+#include "Settings.h"
+#include "SettingsTestSupport.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+void Save(const char* path, const SavedState& s) {
+    SaveSettings(QString::fromUtf8(path), s.Fields, s.Look, s.WindowTop);
+}
+
+int SaveLoop(const char* path) {
+    const SavedState states[2] = {OtherState(), SavedState{}};
+    for (unsigned long n = 0;; ++n) {
+        Save(path, states[n % 2]);
+        if (n == 0 && ::write(STDOUT_FILENO, "s", 1) != 1)
+            return 1;
+    }
+}
+
+bool DropToNobody() {
+    if (::geteuid() != 0)
+        return true;
+    const passwd* nobody = ::getpwnam("nobody");
+    return nobody && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
+           ::setuid(nobody->pw_uid) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    try {
+        if (mode == "save-loop" && argc == 3)
+            return SaveLoop(argv[2]);
+        if (mode == "print-path") {
+            QCoreApplication app(argc, argv);
+            std::fputs(SettingsFilePath().toUtf8().constData(), stdout);
+            return 0;
+        }
+        if (mode == "save-limited" && argc == 4) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{std::strtoul(argv[3], nullptr, 10), RLIM_INFINITY};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 1;
+            Save(argv[2], OtherState());
+            return 0;
+        }
+        if (mode == "save-unprivileged" && argc == 3) {
+            if (!DropToNobody())
+                return 1;
+            Save(argv[2], OtherState());
+            return 0;
+        }
+    } catch (const SettingsWriteError& e) {
+        std::fputs(e.what(), stdout);
+        return 3;
+    }
+    std::fputs("usage: settings_child MODE ARGS\n", stderr);
+    return 2;
+}

@@ -1,0 +1,402 @@
+// Loading and saving the clock state through a real file.
+
+#include "Profile.h"
+#include "Settings.h"
+#include "SettingsHooks.h"
+#include "SettingsTestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+constexpr std::array<const char*, 14> KeyOrder{
+    "DateFormat", "TimeFormat", "DisplayResource", "TopMost",    "BackgroundColor", "FontSize",
+    "FontName",   "FontColor",  "FontBold",        "FontItalic", "FontUnderline",   "FontStrikeOut",
+    "Left",       "TopSide"};
+
+const std::string Head = "[Orvane Pro 1.00]\n";
+
+class SettingsFile : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QString Path() const { return dir_.filePath("OrvTimer.ini"); }
+    void Save(const SavedState& s) const { SaveSettings(Path(), s.Fields, s.Look, s.WindowTop); }
+    std::string Value(const char* key) const {
+        return FindProfileValue(ReadBytes(Path()), SettingsSection, key).value_or("<missing>");
+    }
+    QStringList Entries() const {
+        return QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(SettingsFile, FirstRunStartsWithDefaultsAndSavesTheExampleFile) {
+    ClockFields fields;
+    Appearance look;
+    LoadSettings(Path(), fields, look);
+    const SavedState defaults;
+    EXPECT_EQ(fields, defaults.Fields);
+    EXPECT_EQ(look, defaults.Look);
+    EXPECT_FALSE(QFileInfo::exists(Path())) << "loading never creates the file";
+
+    Save(defaults);
+    EXPECT_EQ(ReadBytes(Path()), ReadBytes(SETTINGS_DATA "/example.ini"));
+}
+
+struct LoadCase {
+    const char* Name;
+    std::string File;
+    std::function<void(ClockFields&, Appearance&)> Expect; // changes from the defaults
+};
+
+class LoadValues : public SettingsFile, public testing::WithParamInterface<LoadCase> {};
+
+// The face name a window has before loading, to show where a value leaves it.
+const std::string DesignFace = "Design Face";
+const std::string Name40 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";
+const std::string Kana40 = [] {
+    std::string s;
+    for (int i = 0; i < 40; ++i)
+        s += "\xE3\x82\xA2"; // one character, three bytes
+    return s;
+}();
+
+TEST_P(LoadValues, AppliesEachKeyByItsKind) {
+    const LoadCase& c = GetParam();
+    WriteBytes(Path(), c.File);
+    ClockFields fields{.Moving = true, .DragX = 5};
+    Appearance look;
+    look.Font.Name = DesignFace;
+    LoadSettings(Path(), fields, look);
+
+    SavedState expected;
+    expected.Fields.Moving = true;
+    expected.Fields.DragX = 5;
+    c.Expect(expected.Fields, expected.Look);
+    EXPECT_EQ(fields, expected.Fields);
+    EXPECT_EQ(look, expected.Look);
+}
+
+using F = ClockFields&;
+using A = Appearance&;
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, LoadValues,
+    testing::Values(
+        LoadCase{"all_missing", Head, [](F, A) {}},
+        LoadCase{"token_in_lower_case", Head + "DateFormat=yymmddwww\n",
+                 [](F f, A) { f.DateFormat = 0; }},
+        LoadCase{"empty_token", Head + "DateFormat=\nTimeFormat=\n",
+                 [](F f, A) { f.DateFormat = 0, f.TimeFormat = 0; }},
+        LoadCase{"none_token", Head + "TimeFormat=(NONE)\n", [](F f, A) { f.TimeFormat = 0; }},
+        LoadCase{"time_am_pm", Head + "TimeFormat=HHMMSSAMPM\n", [](F f, A) { f.TimeFormat = 3; }},
+        LoadCase{"date_last_row", Head + "DateFormat=MMDD\n", [](F f, A) { f.DateFormat = 6; }},
+        LoadCase{"key_in_other_case", Head + "datEFormat=YYYYMMDD\n",
+                 [](F f, A) { f.DateFormat = 4; }},
+        LoadCase{"section_in_other_case", "[ orvane PRO 1.00 ]\nLeft=7\n",
+                 [](F, A a) { a.Left = 7; }},
+        LoadCase{"other_sections_ignored",
+                 "[Other]\nLeft=1\n" + Head + "\n[Orvane Pro 1.00]\nLeft=2\n", [](F, A) {}},
+        LoadCase{"crlf_file", "[Orvane Pro 1.00]\r\nDateFormat=MMDD\r\nLeft=7\r\n",
+                 [](F f, A a) { f.DateFormat = 6, a.Left = 7; }},
+        LoadCase{"colour_0x", Head + "FontColor=0x800000\n",
+                 [](F, A a) { a.Font.FontColor = clNavy; }},
+        LoadCase{"colour_0X", Head + "FontColor=0X800000\n",
+                 [](F, A a) { a.Font.FontColor = clNavy; }},
+        LoadCase{"colour_dollar", Head + "FontColor=$800000\n",
+                 [](F, A a) { a.Font.FontColor = clNavy; }},
+        LoadCase{"colour_decimal", Head + "FontColor=8388608\n",
+                 [](F, A a) { a.Font.FontColor = clNavy; }},
+        LoadCase{"colour_hash_malformed", Head + "BackgroundColor=#800000\nFontColor=#800000\n",
+                 [](F, A) {}},
+        LoadCase{"colour_dark_red", Head + "BackgroundColor=0x80\n",
+                 [](F, A a) { a.BackgroundColor = 0x000080; }},
+        LoadCase{"colour_negative", Head + "BackgroundColor=-1\n",
+                 [](F, A a) { a.BackgroundColor = 0xFFFFFFFF; }},
+        LoadCase{"yes_two", Head + "DisplayResource=2\n", [](F f, A) { f.DisplayResource = true; }},
+        LoadCase{"yes_minus_one", Head + "DisplayResource=-1\n",
+                 [](F f, A) { f.DisplayResource = true; }},
+        LoadCase{"yes_is_malformed", Head + "DisplayResource=yes\n", [](F, A) {}},
+        LoadCase{"top_most_no", Head + "TopMost=0\n", [](F, A a) { a.StayOnTop = false; }},
+        LoadCase{"top_most_malformed", Head + "TopMost=true\n[x]\n", [](F, A) {}},
+        LoadCase{"top_most_no_word", Head + "TopMost=no\n", [](F, A) {}},
+        LoadCase{"top_most_empty", Head + "TopMost=\n", [](F, A) {}},
+        LoadCase{"top_side_no", Head + "TopSide=0\n", [](F f, A) { f.TopSide = false; }},
+        LoadCase{"font_size_blanks", Head + "FontSize=  12\n", [](F, A a) { a.Font.Size = 12; }},
+        LoadCase{"font_size_quoted_blanks", Head + "FontSize=\"  12\"\n",
+                 [](F, A a) { a.Font.Size = 12; }},
+        LoadCase{"font_size_pt", Head + "FontSize=12pt\n", [](F, A) {}},
+        LoadCase{"font_size_low_16_bits", Head + "FontSize=65546\n", [](F, A) {}},
+        LoadCase{"font_size_signed_16_bits", Head + "FontSize=32768\n",
+                 [](F, A a) { a.Font.Size = -32768; }},
+        LoadCase{"left_negative", Head + "Left=-50\n", [](F, A a) { a.Left = -50; }},
+        LoadCase{"left_far_right", Head + "Left=5000\n", [](F, A a) { a.Left = 5000; }},
+        LoadCase{"left_low_16_bits", Head + "Left=$10064\n", [](F, A) {}},
+        LoadCase{"font_name_cut", Head + "FontName=" + Name40 + "\n",
+                 [](F, A a) { a.Font.Name = Name40.substr(0, 31); }},
+        LoadCase{"font_name_cut_by_characters", Head + "FontName=" + Kana40 + "\n",
+                 [](F, A a) { a.Font.Name = Kana40.substr(0, 31 * 3); }},
+        LoadCase{"font_name_empty", Head + "FontName=\n", [](F, A a) { a.Font.Name = DesignFace; }},
+        LoadCase{"font_name_blanks_kept_in_quotes", Head + "FontName=\" MS Gothic\"\n",
+                 [](F, A a) { a.Font.Name = " MS Gothic"; }},
+        LoadCase{"style", Head + "FontBold=0\nFontItalic=0\nFontUnderline=1\nFontStrikeOut=1\n",
+                 [](F, A a) {
+                     a.Font.Bold = a.Font.Italic = false;
+                     a.Font.Underline = a.Font.StrikeOut = true;
+                 }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SettingsFile, FailureWhileApplyingSetsEveryItemToItsDefault) {
+    const SavedState other = OtherState();
+    Save(other);
+    for (const char* failing : KeyOrder) {
+        ClockFields fields{.Moving = true, .DragX = 5};
+        Appearance look;
+        look.Font.Name = DesignFace;
+        LoadSettings(Path(), fields, look, [failing](std::string_view key) {
+            if (key == failing)
+                throw std::runtime_error("cannot apply");
+        });
+        SavedState expected;
+        expected.Fields.Moving = true;
+        expected.Fields.DragX = 5;
+        EXPECT_EQ(fields, expected.Fields) << failing;
+        EXPECT_EQ(look, expected.Look) << failing;
+    }
+}
+
+struct SaveCase {
+    const char* Name;
+    std::function<void(SavedState&)> Change; // from the defaults
+    const char* Key;
+    const char* Written;
+};
+
+class SaveValues : public SettingsFile, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveValues, WritesEachKeyByItsKindAndReadsBack) {
+    const SaveCase& c = GetParam();
+    SavedState state;
+    c.Change(state);
+    Save(state);
+    EXPECT_EQ(Value(c.Key), c.Written);
+
+    ClockFields fields;
+    Appearance look;
+    LoadSettings(Path(), fields, look);
+    state.Fields.TopSide = state.WindowTop == 0;
+    EXPECT_EQ(fields, state.Fields);
+    EXPECT_EQ(look, state.Look);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SaveValues,
+    testing::Values(
+        SaveCase{"time_am_pm", [](SavedState& s) { s.Fields.TimeFormat = 4; }, "TimeFormat",
+                 "HHMMAMPM"},
+        SaveCase{"no_date", [](SavedState& s) { s.Fields.DateFormat = 0; }, "DateFormat", "(NONE)"},
+        SaveCase{"resources", [](SavedState& s) { s.Fields.DisplayResource = true; },
+                 "DisplayResource", "1"},
+        SaveCase{"normal_form", [](SavedState& s) { s.Look.StayOnTop = false; }, "TopMost", "0"},
+        SaveCase{"docked_at_bottom",
+                 [](SavedState& s) {
+                     s.Fields.TopSide = false;
+                     s.WindowTop = 1056;
+                 },
+                 "TopSide", "0"},
+        SaveCase{"as_tall_as_the_screen_at_bottom",
+                 [](SavedState& s) {
+                     s.Fields.TopSide = false;
+                     s.WindowTop = 0;
+                 },
+                 "TopSide", "1"},
+        SaveCase{"white_is_signed", [](SavedState& s) { s.Look.Font.FontColor = 0xFFFFFFFF; },
+                 "FontColor", "-1"},
+        SaveCase{"left_negative", [](SavedState& s) { s.Look.Left = -50; }, "Left", "-50"},
+        SaveCase{"font_size", [](SavedState& s) { s.Look.Font.Size = 72; }, "FontSize", "72"},
+        SaveCase{"face_with_blanks", [](SavedState& s) { s.Look.Font.Name = " Gothic "; },
+                 "FontName", " Gothic "},
+        SaveCase{"style", [](SavedState& s) { s.Look.Font.StrikeOut = true; }, "FontStrikeOut",
+                 "1"},
+        SaveCase{"everything", [](SavedState& s) { s = OtherState(); }, "BackgroundColor",
+                 "1122867"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SettingsFile, IndexOutOfRangeSavesTheDefaultToken) {
+    SavedState state;
+    state.Fields.DateFormat = 7;
+    state.Fields.TimeFormat = 200;
+    Save(state);
+    EXPECT_EQ(Value("DateFormat"), "YYMMDDWWW");
+    EXPECT_EQ(Value("TimeFormat"), "HHMMSS");
+}
+
+TEST_F(SettingsFile, LongFaceNameIsSavedBackCut) {
+    WriteBytes(Path(), Head + "FontName=" + Name40 + "\n");
+    SavedState state;
+    LoadSettings(Path(), state.Fields, state.Look);
+    Save(state);
+    EXPECT_EQ(Value("FontName"), Name40.substr(0, 31));
+}
+
+TEST_F(SettingsFile, SaveKeepsEveryOtherByte) {
+    const std::string before = "; kept\r\n"
+                               "[Other]\r\n"
+                               "DateFormat=MMDD\r\n"
+                               "\r\n"
+                               "[orvane pro 1.00]\r\n"
+                               "  datEFormat = yymmdd   \r\n"
+                               "Unknown = x\r\n"
+                               "; inner\r\n"
+                               "FontName=\"Old Face\"\r\n"
+                               "\r\n"
+                               "[Last]\r\n"
+                               "A=b";
+    WriteBytes(Path(), before);
+    QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadGroup);
+    Save(SavedState{});
+    EXPECT_EQ(ReadBytes(Path()), "; kept\r\n"
+                                 "[Other]\r\n"
+                                 "DateFormat=MMDD\r\n"
+                                 "\r\n"
+                                 "[orvane pro 1.00]\r\n"
+                                 "  datEFormat = YYMMDDWWW   \r\n"
+                                 "Unknown = x\r\n"
+                                 "; inner\r\n"
+                                 "FontName=Arial\r\n"
+                                 "TimeFormat=HHMMSS\r\n"
+                                 "DisplayResource=0\r\n"
+                                 "TopMost=1\r\n"
+                                 "BackgroundColor=8388608\r\n"
+                                 "FontSize=10\r\n"
+                                 "FontColor=65535\r\n"
+                                 "FontBold=1\r\n"
+                                 "FontItalic=1\r\n"
+                                 "FontUnderline=0\r\n"
+                                 "FontStrikeOut=0\r\n"
+                                 "Left=100\r\n"
+                                 "TopSide=1\r\n"
+                                 "\r\n"
+                                 "[Last]\r\n"
+                                 "A=b");
+    const auto userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFileInfo(Path()).permissions() & ~userBits,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    EXPECT_EQ(Entries(), QStringList{"OrvTimer.ini"});
+}
+
+struct RefusalCase {
+    const char* Name;
+    std::function<QString(const QTemporaryDir&)> Prepare; // returns the settings path
+};
+
+class RefusedSave : public SettingsFile, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedSave, RaisesTheMessageAndLeavesFileAndStateAsTheyWere) {
+    const QString path = GetParam().Prepare(dir_);
+    const std::string before = ReadBytes(path);
+    const SavedState original = OtherState();
+    for (int save = 0; save < 2; ++save) {
+        SavedState state = original;
+        try {
+            SaveSettings(path, state.Fields, state.Look, state.WindowTop);
+            ADD_FAILURE() << "the save went through";
+        } catch (const SettingsWriteError& e) {
+            const QString full = QFileInfo(path).absoluteFilePath();
+            EXPECT_EQ(e.what(), (full + QStringLiteral(" に書き込めません")).toStdString());
+            EXPECT_EQ(e.Path(), full);
+        }
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(state.Fields, original.Fields);
+        EXPECT_EQ(state.Look, original.Look);
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(),
+              QFileInfo(path).isFile() ? 1 : 0);
+}
+
+QString ReadOnlyWith(const QTemporaryDir& dir, const std::string& content) {
+    const QString path = dir.filePath("OrvTimer.ini");
+    WriteBytes(path, content);
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, RefusedSave,
+                         testing::Values(RefusalCase{"read_only_file",
+                                                     [](const QTemporaryDir& d) {
+                                                         return ReadOnlyWith(d, "; mine\n" + Head);
+                                                     }},
+                                         RefusalCase{"read_only_file_already_holding_the_values",
+                                                     [](const QTemporaryDir& d) {
+                                                         const SavedState s = OtherState();
+                                                         const QString path =
+                                                             d.filePath("OrvTimer.ini");
+                                                         SaveSettings(path, s.Fields, s.Look,
+                                                                      s.WindowTop);
+                                                         return ReadOnlyWith(d, ReadBytes(path));
+                                                     }},
+                                         RefusalCase{"folder_missing",
+                                                     [](const QTemporaryDir& d) {
+                                                         return d.filePath("missing/OrvTimer.ini");
+                                                     }},
+                                         RefusalCase{"folder_in_place_of_the_file",
+                                                     [](const QTemporaryDir& d) {
+                                                         QDir(d.path()).mkdir("OrvTimer.ini");
+                                                         return d.filePath("OrvTimer.ini");
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SettingsFile, RefusalAtTheNthWriteKeepsTheKeysBeforeIt) {
+    const SavedState oldState = OtherState();
+    const SavedState newState;
+    Save(newState);
+    const std::string newText = ReadBytes(Path());
+    Save(oldState);
+    const std::string oldText = ReadBytes(Path());
+
+    for (std::size_t refused = 0; refused < KeyOrder.size(); ++refused) {
+        WriteBytes(Path(), oldText);
+        EXPECT_THROW(SaveSettings(Path(), newState.Fields, newState.Look, newState.WindowTop,
+                                  [&](std::string_view key) {
+                                      if (key == KeyOrder[refused])
+                                          throw SettingsWriteError(Path());
+                                  }),
+                     SettingsWriteError);
+        const std::string text = ReadBytes(Path());
+        for (std::size_t i = 0; i < KeyOrder.size(); ++i)
+            EXPECT_EQ(
+                FindProfileValue(text, SettingsSection, KeyOrder[i]),
+                FindProfileValue(i < refused ? newText : oldText, SettingsSection, KeyOrder[i]))
+                << "refused at " << KeyOrder[refused] << ", key " << KeyOrder[i];
+    }
+}
+
+TEST_F(SettingsFile, RefusalAtTheFirstWriteCreatesNoFile) {
+    EXPECT_THROW(SaveSettings(Path(), {}, {}, 0,
+                              [&](std::string_view) { throw SettingsWriteError(Path()); }),
+                 SettingsWriteError);
+    EXPECT_FALSE(QFileInfo::exists(Path()));
+}
+
+TEST_F(SettingsFile, UnreadableFileReadsAsDefaults) {
+    QDir(dir_.path()).mkdir("OrvTimer.ini");
+    SavedState state = OtherState();
+    LoadSettings(Path(), state.Fields, state.Look);
+    EXPECT_EQ(state.Fields, SavedState{}.Fields);
+    EXPECT_EQ(state.Look, SavedState{}.Look);
+}
+
+} // namespace
