@@ -1,0 +1,493 @@
+// The clock window on a 1024 x 768 offscreen screen, with a fixed clock,
+// fixed resource figures and a settings file of its own per test.
+
+#include "Appearance.h"
+#include "Clock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int ScreenWidth = 1024;
+constexpr int ScreenHeight = 768;
+
+class FakeClock final : public orv::ClockSource {
+public:
+    // Saturday 15 March 1997, 14:05:09
+    orv::LocalDateTime Moment{1997, 3, 15, 14, 5, 9, 6};
+    mutable bool ThrowNext = false;
+
+    orv::LocalDateTime Now() const override {
+        if (ThrowNext) {
+            ThrowNext = false;
+            throw std::runtime_error("clock broke");
+        }
+        return Moment;
+    }
+};
+
+class FakeResources final : public orv::ResourceSource {
+public:
+    void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) override {
+        UserFree = 85;
+        GdiFree = 72;
+    }
+};
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Ini(const QStringList& lines) {
+    return QStringLiteral("[Orvane Pro 1.00]\n") + lines.join(QLatin1Char('\n')) +
+           QLatin1Char('\n');
+}
+
+// A clock window reading and writing OrvTimer.ini in a folder of its own;
+// the error handler's messages are collected instead of shown.
+struct Strip {
+    QTemporaryDir Dir;
+    QString Path = Dir.filePath(QStringLiteral("OrvTimer.ini"));
+    FakeClock Clock;
+    FakeResources Resources;
+    QStringList Messages;
+    std::unique_ptr<TClockForm> Form;
+
+    explicit Strip(const QString& ini = {}) {
+        if (!ini.isEmpty()) {
+            QFile file(Path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(ini.toUtf8());
+        }
+        TClockForm::SetMessageSinkForTesting([this](const QString& m) { Messages << m; });
+    }
+    ~Strip() {
+        Form.reset();
+        TClockForm::SetMessageSinkForTesting({});
+    }
+
+    TClockForm& Start() {
+        ClockFormEnv env;
+        env.Clock = &Clock;
+        env.Resources = &Resources;
+        env.SettingsPath = Path;
+        Form = std::make_unique<TClockForm>(env);
+        Form->show();
+        return *Form;
+    }
+
+    QLabel* Label() const { return Form->findChild<QLabel*>(QStringLiteral("ClockLabel")); }
+    QTimer* Timer() const { return Form->findChild<QTimer*>(QStringLiteral("Timer1")); }
+    QMenu* Menu() const { return Form->findChild<QMenu*>(QStringLiteral("PopupMenu1")); }
+    void Trigger(const char* action) const {
+        Form->findChild<QAction*>(QLatin1String(action))->trigger();
+    }
+
+    QStringList SavedLines() const {
+        QStringList lines;
+        for (const QByteArray& line : FileBytes(Path).split('\n'))
+            lines << QString::fromUtf8(line).trimmed();
+        return lines;
+    }
+};
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton button,
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QMouseEvent event(type, target->mapFromGlobal(QPointF(global)), QPointF(global), button,
+                      buttons, modifiers);
+    QApplication::sendEvent(target, &event);
+}
+
+QSize TextSize(const QLabel* label, const QString& text) {
+    const QFontMetrics metrics(label->font());
+    return {metrics.horizontalAdvance(text), metrics.lineSpacing()};
+}
+
+bool DockedAtTop(const QWidget& form) {
+    return form.y() == 0;
+}
+bool DockedAtBottom(const QWidget& form) {
+    return form.y() + form.height() == ScreenHeight;
+}
+
+} // namespace
+
+class ClockFormTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void firstTickFitsAndDocks_data();
+    void firstTickFitsAndDocks();
+    void fittingMeasuresAnewAndKeepsPlace();
+    void ctrlCCopiesTheCaption_data();
+    void ctrlCCopiesTheCaption();
+    void moveMode_data();
+    void moveMode();
+    void refusedSaveAtExitIsReportedOnce_data();
+    void refusedSaveAtExitIsReportedOnce();
+    void exceptionInHandlerIsShownAndFormGoesOn_data();
+    void exceptionInHandlerIsShownAndFormGoesOn();
+};
+
+void ClockFormTests::initTestCase() {
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, ScreenWidth, ScreenHeight));
+    // Closing a strip in a test must not end anything.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void ClockFormTests::firstTickFitsAndDocks_data() {
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<bool>("top");
+
+    QTest::addRow("date and time, docked at the top")
+        << QStringList{"DateFormat=YYYYMMDD", "TimeFormat=HHMMSS", "Left=40", "TopSide=1"}
+        << "   1997/03/15  14:05:09   " << 40 << true;
+    QTest::addRow("date and resources, docked at the bottom")
+        << QStringList{"DateFormat=MMDD", "TimeFormat=(NONE)", "DisplayResource=1", "Left=300",
+                       "TopSide=0"}
+        << "   03/15    U:85%  G:72%   " << 300 << false;
+    QTest::addRow("idle text in a large font at the bottom")
+        << QStringList{"DateFormat=(NONE)", "TimeFormat=(NONE)", "FontSize=24", "TopSide=0"}
+        << "   Orvane Pro 1.00   " << 100 << false;
+    QTest::addRow("negative Left used unchanged")
+        << QStringList{"DateFormat=(NONE)", "TimeFormat=HHMM", "Left=-50"} << "     14:05   " << -50
+        << true;
+    QTest::addRow("Left beyond the right edge used unchanged")
+        << QStringList{"DateFormat=(NONE)", "TimeFormat=HHMMAMPM", "Left=2000"}
+        << "     02:05 pm   " << 2000 << true;
+}
+
+void ClockFormTests::firstTickFitsAndDocks() {
+    QFETCH(QStringList, settings);
+    QFETCH(QString, text);
+    QFETCH(int, left);
+    QFETCH(bool, top);
+
+    Strip strip(Ini(settings));
+    TClockForm& form = strip.Start();
+    const QLabel* label = strip.Label();
+
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->size(), TextSize(label, text));
+    QCOMPARE(form.size(), label->size());
+    QCOMPARE(label->geometry(), form.rect());
+    QCOMPARE(form.x(), left);
+    QVERIFY(top ? DockedAtTop(form) : DockedAtBottom(form));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Orvane Pro"));
+    QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(label->alignment(), Qt::AlignCenter);
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(strip.Timer()->interval(), 900);
+    QVERIFY(strip.Timer()->isActive());
+    QVERIFY(strip.Messages.isEmpty());
+}
+
+void ClockFormTests::fittingMeasuresAnewAndKeepsPlace() {
+    Strip strip(Ini({"DateFormat=(NONE)", "TimeFormat=HHMMSS", "Left=250", "TopSide=0"}));
+    TClockForm& form = strip.Start();
+    const QLabel* label = strip.Label();
+    const QString text = label->text();
+    const QPoint place = form.pos();
+    const QSize before = form.size();
+    QVERIFY(DockedAtBottom(form));
+
+    // Only the font changes: the same text must take its new size.
+    orv::FontDesc font = form.LabelFont();
+    font.Size *= 3;
+    form.SetLabelFont(font);
+    form.FitWindowToText();
+
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->size(), TextSize(label, text));
+    QVERIFY(form.width() > before.width() && form.height() > before.height());
+    QCOMPARE(form.size(), label->size());
+    QCOMPARE(label->geometry(), form.rect());
+    // Not docked again: the taller strip now reaches below the screen.
+    QCOMPARE(form.pos(), place);
+}
+
+void ClockFormTests::ctrlCCopiesTheCaption_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("moving");
+    QTest::addColumn<bool>("copies");
+
+    QTest::addRow("Ctrl+C") << int(Qt::ControlModifier) << false << true;
+    QTest::addRow("Ctrl+C with the keypad flag")
+        << int(Qt::ControlModifier | Qt::KeypadModifier) << false << true;
+    QTest::addRow("Ctrl+Shift+C") << int(Qt::ControlModifier | Qt::ShiftModifier) << false << false;
+    QTest::addRow("Ctrl+Alt+C") << int(Qt::ControlModifier | Qt::AltModifier) << false << false;
+    QTest::addRow("C alone") << int(Qt::NoModifier) << false << false;
+    QTest::addRow("Ctrl+C in move mode") << int(Qt::ControlModifier) << true << false;
+}
+
+void ClockFormTests::ctrlCCopiesTheCaption() {
+    QFETCH(int, modifiers);
+    QFETCH(bool, moving);
+    QFETCH(bool, copies);
+
+    Strip strip(Ini({"DateFormat=YYMMDDWWW", "TimeFormat=HHMMSSAMPM", "DisplayResource=1"}));
+    TClockForm& form = strip.Start();
+    const QString caption = strip.Label()->text();
+    QCOMPARE(caption, QStringLiteral("   97/03/15/Sat  02:05:09 pm  U:85%  G:72%   "));
+    if (moving)
+        strip.Trigger("Move1");
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    QTest::keyClick(&form, Qt::Key_C, Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(clipboard->text(), copies ? caption : QStringLiteral("before"));
+}
+
+namespace {
+
+constexpr int RightEdge = std::numeric_limits<int>::min(); // screen width - strip width
+
+enum class EndBy { Nothing, Release, Escape, ContextMenu };
+
+struct MoveCase {
+    bool Wide;     // a strip wider than the screen
+    int StartLeft; // docked at the top
+    bool Begin;    // the Move command first
+    Qt::MouseButton Press;
+    QPoint MoveTo; // global; (-1, -1): no move
+    Qt::MouseButtons Held;
+    Qt::KeyboardModifiers Mods;
+    EndBy End;
+    Qt::MouseButton Released;
+    // expected
+    int Left;
+    bool Top;
+    bool Moving;
+    bool Saved;
+};
+
+constexpr QPoint NoMove(-1, -1);
+constexpr QPoint PressAt(30, 5); // in the label
+
+} // namespace
+
+Q_DECLARE_METATYPE(MoveCase)
+
+void ClockFormTests::moveMode_data() {
+    QTest::addColumn<MoveCase>("c");
+    using Qt::LeftButton, Qt::MiddleButton, Qt::RightButton, Qt::NoButton;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const auto release = EndBy::Release;
+
+    // From Left 100 a press at x 30 (screen x 130) and a move to screen x 330 give Left 300.
+    QTest::addRow("click without moving ends and saves")
+        << MoveCase{false,   100,        true, LeftButton, NoMove, LeftButton, none,
+                    release, LeftButton, 100,  true,       false,  true};
+    QTest::addRow("drag along the top")
+        << MoveCase{false,   100,        true, LeftButton, {330, 100}, LeftButton, none,
+                    release, LeftButton, 300,  true,       false,      true};
+    QTest::addRow("drag into the lower half docks at the bottom")
+        << MoveCase{false,   100,        true, LeftButton, {330, 500}, LeftButton, none,
+                    release, LeftButton, 300,  false,      false,      true};
+    QTest::addRow("pointer exactly at half the height docks at the bottom")
+        << MoveCase{false,      100,   true,    LeftButton, {330, ScreenHeight / 2},
+                    LeftButton, none,  release, LeftButton, 300,
+                    false,      false, true};
+    QTest::addRow("pointer one above half the height stays at the top")
+        << MoveCase{false,      100,   true,    LeftButton, {330, ScreenHeight / 2 - 1},
+                    LeftButton, none,  release, LeftButton, 300,
+                    true,       false, true};
+    QTest::addRow("held at the left edge")
+        << MoveCase{false,   100,        true, LeftButton, {10, 100}, LeftButton, none,
+                    release, LeftButton, 0,    true,       false,     true};
+    QTest::addRow("held at the right edge")
+        << MoveCase{false,   100,        true,      LeftButton, {1020, 100}, LeftButton, none,
+                    release, LeftButton, RightEdge, true,       false,       true};
+    QTest::addRow("wide strip is not held at the right edge")
+        << MoveCase{true,    0,          true, LeftButton, {530, 100}, LeftButton, none,
+                    release, LeftButton, 500,  true,       false,      true};
+    QTest::addRow("wide strip is held at the left edge")
+        << MoveCase{true,    0,          true, LeftButton, {10, 600}, LeftButton, none,
+                    release, LeftButton, 0,    false,      false,     true};
+    QTest::addRow("Shift held: the strip stays") << MoveCase{
+        false,          100,      true, LeftButton, {330, 500}, LeftButton, Qt::ShiftModifier,
+        EndBy::Nothing, NoButton, 100,  true,       true,       false};
+    QTest::addRow("Ctrl held: the strip stays") << MoveCase{
+        false,          100,      true, LeftButton, {330, 500}, LeftButton, Qt::ControlModifier,
+        EndBy::Nothing, NoButton, 100,  true,       true,       false};
+    QTest::addRow("Alt held: the strip stays") << MoveCase{
+        false,          100,      true, LeftButton, {330, 500}, LeftButton, Qt::AltModifier,
+        EndBy::Nothing, NoButton, 100,  true,       true,       false};
+    QTest::addRow("left and right held: the strip stays") << MoveCase{
+        false,    100, true, LeftButton, {330, 500}, LeftButton | RightButton, none, EndBy::Nothing,
+        NoButton, 100, true, true,       false};
+    QTest::addRow("middle held: the strip stays")
+        << MoveCase{false,          100,      true, MiddleButton, {330, 500}, MiddleButton, none,
+                    EndBy::Nothing, NoButton, 100,  true,         true,       false};
+    QTest::addRow("middle press and release end and save")
+        << MoveCase{false,   100,          true, MiddleButton, NoMove, MiddleButton, none,
+                    release, MiddleButton, 100,  true,         false,  true};
+    QTest::addRow("Esc ends without saving, the place stays")
+        << MoveCase{false,         100,      true, LeftButton, {330, 500}, LeftButton, none,
+                    EndBy::Escape, NoButton, 300,  false,      false,      false};
+    QTest::addRow("context menu ends without saving, the place stays") << MoveCase{
+        false,    100, true,  LeftButton, {330, 500}, LeftButton, none, EndBy::ContextMenu,
+        NoButton, 300, false, false,      false};
+    QTest::addRow("outside move mode the mouse does nothing")
+        << MoveCase{false,   100,        false, LeftButton, {330, 500}, LeftButton, none,
+                    release, LeftButton, 100,   true,       false,      false};
+}
+
+void ClockFormTests::moveMode() {
+    QFETCH(MoveCase, c);
+
+    QStringList settings{"TopSide=1", QStringLiteral("Left=%1").arg(c.StartLeft)};
+    if (c.Wide)
+        settings << "DateFormat=YYYYMMDDWWW"
+                 << "TimeFormat=HHMMSSAMPM"
+                 << "DisplayResource=1"
+                 << "FontSize=72";
+    else
+        settings << "DateFormat=(NONE)"
+                 << "TimeFormat=HHMM";
+    Strip strip(Ini(settings));
+    TClockForm& form = strip.Start();
+    QLabel* label = strip.Label();
+    QVERIFY(c.Wide ? form.width() >= ScreenWidth : form.width() < ScreenWidth / 2);
+    const QString clockText = label->text();
+    const QSize size = form.size();
+    const QColor background = label->palette().color(QPalette::Window);
+    const QColor foreground = label->palette().color(QPalette::WindowText);
+    QVERIFY(QFile::remove(strip.Path));
+
+    if (c.Begin) {
+        strip.Trigger("Move1");
+        QCOMPARE(label->text(), QStringLiteral("Drag me!"));
+        QCOMPARE(label->palette().color(QPalette::Window), foreground);
+        QCOMPARE(label->palette().color(QPalette::WindowText), background);
+        QVERIFY(!strip.Timer()->isActive());
+    }
+
+    SendMouse(label, QEvent::MouseButtonPress, label->mapToGlobal(PressAt), c.Press, c.Held);
+    QPoint pointer = label->mapToGlobal(PressAt);
+    if (c.MoveTo != NoMove) {
+        pointer = c.MoveTo;
+        SendMouse(label, QEvent::MouseMove, pointer, Qt::NoButton, c.Held, c.Mods);
+    }
+    switch (c.End) {
+    case EndBy::Nothing:
+        break;
+    case EndBy::Release:
+        SendMouse(label, QEvent::MouseButtonRelease, pointer, c.Released, Qt::NoButton);
+        break;
+    case EndBy::Escape:
+        QTest::keyClick(&form, Qt::Key_Escape);
+        break;
+    case EndBy::ContextMenu:
+        SendMouse(label, QEvent::MouseButtonPress, label->mapToGlobal(PressAt), Qt::RightButton,
+                  Qt::RightButton);
+        QVERIFY(strip.Menu()->isVisible());
+        strip.Menu()->hide();
+        break;
+    }
+
+    const int left = c.Left == RightEdge ? ScreenWidth - form.width() : c.Left;
+    QCOMPARE(form.x(), left);
+    QVERIFY(c.Top ? DockedAtTop(form) : DockedAtBottom(form));
+    QCOMPARE(form.size(), size);
+    QCOMPARE(label->size(), size);
+    if (c.Moving) {
+        QCOMPARE(label->text(), QStringLiteral("Drag me!"));
+        QVERIFY(!strip.Timer()->isActive());
+    } else {
+        QCOMPARE(label->text(), clockText);
+        QCOMPARE(label->palette().color(QPalette::Window), background);
+        QCOMPARE(label->palette().color(QPalette::WindowText), foreground);
+        QVERIFY(strip.Timer()->isActive());
+    }
+    QCOMPARE(QFile::exists(strip.Path), c.Saved);
+    if (c.Saved) {
+        const QStringList saved = strip.SavedLines();
+        QVERIFY2(saved.contains(QStringLiteral("Left=%1").arg(left)), qPrintable(saved.join('|')));
+        QVERIFY(saved.contains(c.Top ? QStringLiteral("TopSide=1") : QStringLiteral("TopSide=0")));
+    }
+    QVERIFY(strip.Messages.isEmpty());
+}
+
+void ClockFormTests::refusedSaveAtExitIsReportedOnce_data() {
+    QTest::addColumn<bool>("readOnlyFile");
+    QTest::addRow("read-only settings file") << true;
+    QTest::addRow("settings folder missing") << false;
+}
+
+void ClockFormTests::refusedSaveAtExitIsReportedOnce() {
+    QFETCH(bool, readOnlyFile);
+
+    Strip strip(Ini({"Left=123"}));
+    if (readOnlyFile) {
+        QVERIFY(QFile::setPermissions(strip.Path, QFile::ReadOwner | QFile::ReadGroup));
+    } else {
+        strip.Path = strip.Dir.filePath(QStringLiteral("missing/OrvTimer.ini"));
+    }
+    const QByteArray before = FileBytes(strip.Path);
+    TClockForm& form = strip.Start();
+
+    strip.Trigger("Exit1");
+    QVERIFY(!form.isVisible());
+    QVERIFY(strip.Messages.isEmpty());
+    strip.Form.reset();
+
+    QCOMPARE(strip.Messages.size(), 1);
+    QCOMPARE(strip.Messages.first(), strip.Path + QStringLiteral(" に書き込めません"));
+    QCOMPARE(FileBytes(strip.Path), before);
+}
+
+void ClockFormTests::exceptionInHandlerIsShownAndFormGoesOn_data() {
+    QTest::addColumn<bool>("duringCreation");
+    QTest::addRow("in a tick") << false;
+    QTest::addRow("in the first tick, while the window is created") << true;
+}
+
+void ClockFormTests::exceptionInHandlerIsShownAndFormGoesOn() {
+    QFETCH(bool, duringCreation);
+
+    Strip strip(Ini({"DateFormat=(NONE)", "TimeFormat=HHMMSS"}));
+    strip.Clock.ThrowNext = duringCreation;
+    TClockForm& form = strip.Start();
+    QCOMPARE(strip.Messages.size(), duringCreation ? 1 : 0);
+    if (duringCreation) {
+        // The rest of the creation was skipped: the design caption is still there.
+        QCOMPARE(strip.Label()->text(), QStringLiteral("Orvane Pro"));
+        QVERIFY(form.isVisible());
+    } else {
+        strip.Clock.ThrowNext = true;
+        QTRY_COMPARE_WITH_TIMEOUT(strip.Messages.size(), 1, 3000);
+    }
+    QCOMPARE(strip.Messages.first(), QStringLiteral("clock broke"));
+
+    strip.Clock.Moment.Second = 10;
+    QTRY_COMPARE_WITH_TIMEOUT(strip.Label()->text(), QStringLiteral("     14:05:10   "), 3000);
+    QCOMPARE(strip.Messages.size(), 1);
+
+    // Still answering the keyboard.
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("     14:05:10   "));
+}
+
+QTEST_MAIN(ClockFormTests)
+#include "ClockFormTests.moc"
