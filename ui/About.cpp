@@ -1,8 +1,9 @@
 #include "About.h"
 
+#include "Pref.h"
+#include "ProgramIcon.h"
 #include "ui_About.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
 
@@ -26,7 +27,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(354, 125);
 
-    ui.ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    ui.ProgramIcon->setPixmap(orv::ProgramIcon().pixmap(32, 32));
 
     const QColor navy(0, 0, 128);
     SetTextColor(ui.ProductName, navy);
@@ -56,4 +57,9 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    orv::CentreOnScreen(*this);
+    QDialog::showEvent(event);
 }

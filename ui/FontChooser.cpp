@@ -75,7 +75,8 @@ FontChooser::FontChooser(const FontDesc& initial, QWidget* parent)
     ui_->StrikeOut->setChecked(initial.StrikeOut);
 
     for (const NamedColor& c : BasicColors)
-        ui_->TextColor->addItem(Swatch(c.Value), QString::fromLatin1(c.Name), QVariant::fromValue(c.Value));
+        ui_->TextColor->addItem(Swatch(c.Value), QString::fromLatin1(c.Name),
+                                QVariant::fromValue(c.Value));
     int colorRow = ui_->TextColor->findData(QVariant::fromValue(initial.FontColor));
     if (colorRow < 0) {
         // Keep a colour chosen elsewhere rather than forcing one of the 16.

@@ -6,11 +6,13 @@
 #include "Guard.h"
 #include "ui_Pref.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QTabBar>
 
 #include <algorithm>
@@ -37,12 +39,22 @@ void ClickPanel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = contentsRect().adjusted(2, 2, -2, -2);
-    focus.backgroundColor = palette().color(QPalette::Window);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    // A dotted inverted outline reads on any background colour.
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(contentsRect().adjusted(2, 2, -3, -3));
+}
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize frame = window.frameGeometry().size();
+    window.move(screen->geometry().center() -
+                QPoint((frame.width() - 1) / 2, (frame.height() - 1) / 2));
 }
 
 } // namespace orv
@@ -122,6 +134,11 @@ bool TPrefDlg::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride)
         orv::Guarded([&] { FormKeyDown(static_cast<const QKeyEvent&>(*event)); });
     return QDialog::event(event);
+}
+
+void TPrefDlg::showEvent(QShowEvent* event) {
+    orv::CentreOnScreen(*this);
+    QDialog::showEvent(event);
 }
 
 void TPrefDlg::FormCreate() {

@@ -37,6 +37,11 @@ private:
     bool pressed_ = false;
 };
 
+// Centres a window that is about to be shown on the screen that holds the
+// mouse pointer. A window that was never shown has no known frame yet (X11
+// tells it only after mapping), so then its client area is centred.
+void CentreOnScreen(QWidget& window);
+
 } // namespace orv
 
 class TPrefDlg : public QDialog {
@@ -51,6 +56,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();

@@ -1,0 +1,617 @@
+// The preferences dialog, the about box and the font chooser, driven as a
+// user would: through the strip's menu commands, with the two modal choosers
+// answered by a stand-in.
+
+#include "About.h"
+#include "Appearance.h"
+#include "Choosers.h"
+#include "Clock.h"
+#include "FontChooser.h"
+#include "Pref.h"
+#include "Settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using orv::Color;
+using orv::FontDesc;
+
+namespace {
+
+class FixedClock : public orv::ClockSource {
+public:
+    orv::LocalDateTime Now() const override { return {1997, 7, 15, 15, 35, 42, 2}; }
+};
+
+class FixedResources : public orv::ResourceSource {
+public:
+    void GetFreeResources(std::uint16_t& user, std::uint16_t& gdi) override {
+        user = 71;
+        gdi = 64;
+    }
+};
+
+// Answers the choosers as a test tells it to and counts how often they ran.
+class StandInChoosers : public orv::Choosers {
+public:
+    std::optional<FontDesc> FontAnswer;
+    std::optional<Color> ColorAnswer;
+    int FontRuns = 0;
+    int ColorRuns = 0;
+    FontDesc FontAsked;
+    Color ColorAsked = 0;
+
+    std::optional<FontDesc> ChooseFont(QWidget*, const FontDesc& initial) override {
+        ++FontRuns;
+        FontAsked = initial;
+        return FontAnswer;
+    }
+    std::optional<Color> ChooseColor(QWidget*, Color initial) override {
+        ++ColorRuns;
+        ColorAsked = initial;
+        return ColorAnswer;
+    }
+};
+
+// A clock window on a fixed moment, with its settings file in a fresh folder.
+struct Strip {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QString::fromLatin1(orv::SettingsFileName));
+    FixedClock clock;
+    FixedResources resources;
+    std::unique_ptr<TClockForm> form;
+
+    Strip() {
+        form = std::make_unique<TClockForm>(ClockFormEnv{&clock, &resources, {}, path});
+        form->show();
+    }
+
+    QByteArray File() const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    orv::ClockFields SavedFields() const {
+        orv::ClockFields fields;
+        orv::Appearance appearance;
+        orv::LoadSettings(path, fields, appearance);
+        return fields;
+    }
+    orv::Appearance SavedAppearance() const {
+        orv::ClockFields fields;
+        orv::Appearance appearance;
+        orv::LoadSettings(path, fields, appearance);
+        return appearance;
+    }
+};
+
+struct Answer {
+    bool Opened = false;
+    bool StayedOpen = false;
+    int Result = -1;
+};
+
+// Runs one of the strip's menu commands; `drive` acts on the modal dialog it
+// opens. A dialog that `drive` left open is closed so that the test goes on.
+Answer RunCommand(TClockForm& form, const char* action,
+                  const std::function<void(QDialog&)>& drive) {
+    Answer answer;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.Opened = true;
+        drive(*dialog);
+        answer.StayedOpen = dialog->isVisible();
+        answer.Result = dialog->result();
+        if (answer.StayedOpen)
+            dialog->done(0);
+    });
+    form.findChild<QAction*>(action)->trigger();
+    return answer;
+}
+
+template <class T> T* Child(const QWidget& parent, const char* name) {
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no %s", name);
+    return child;
+}
+
+QWidget* FocusTarget(QDialog& dialog) {
+    return dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+}
+
+QColor PixelAt(QWidget* widget, QPoint at) {
+    return widget->grab().toImage().pixelColor(at);
+}
+
+QSize TextSize(const FontDesc& font, const QString& text) {
+    const QFontMetrics metrics(orv::ToQFont(font));
+    return {metrics.horizontalAdvance(text), metrics.lineSpacing()};
+}
+
+const FontDesc NewFont{"DejaVu Serif", 20, 0x0000FF, false, false, true, false};
+constexpr Color NewBackground = 0x008000;
+
+enum class Close { CancelButton, Escape, CloseBox };
+
+} // namespace
+
+namespace orv {
+// Read by QCOMPARE when two fonts differ.
+char* toString(const FontDesc& f) {
+    return QTest::toString(
+        QString::asprintf("%s %dpt colour %06X%s%s%s%s", f.Name.c_str(), f.Size,
+                          unsigned(f.FontColor), f.Bold ? " bold" : "", f.Italic ? " italic" : "",
+                          f.Underline ? " underline" : "", f.StrikeOut ? " strike-out" : ""));
+}
+} // namespace orv
+
+Q_DECLARE_METATYPE(Close)
+Q_DECLARE_METATYPE(orv::FontDesc)
+
+class DialogTests : public QObject {
+    Q_OBJECT
+
+    StandInChoosers choosers_;
+    QStringList messages_;
+
+private slots:
+    void init() {
+        choosers_ = StandInChoosers();
+        messages_.clear();
+        orv::SetChoosers(&choosers_);
+        TClockForm::SetMessageSinkForTesting([this](const QString& m) { messages_ << m; });
+    }
+    void cleanup() {
+        orv::SetChoosers(nullptr);
+        TClockForm::SetMessageSinkForTesting({});
+    }
+
+    void framesAndTitles_data() {
+        QTest::addColumn<bool>("pref");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("preferences") << true << "Orvane Pro  Preference" << QSize(433, 251);
+        QTest::addRow("about") << false << "About Orvane Pro" << QSize(354, 125);
+    }
+    void framesAndTitles() {
+        QFETCH(bool, pref);
+        QFETCH(QString, title);
+        QFETCH(QSize, size);
+        std::unique_ptr<QDialog> dialog;
+        if (pref)
+            dialog = std::make_unique<TPrefDlg>();
+        else
+            dialog = std::make_unique<TAboutBox>();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+        QCOMPARE(dialog->windowTitle(), title);
+        QCOMPARE(dialog->windowHandle()->title(), title);
+        QCOMPARE(dialog->size(), size);
+        QCOMPARE(dialog->minimumSize(), size);
+        QCOMPARE(dialog->maximumSize(), size);
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+        const QPoint offCentre =
+            dialog->frameGeometry().center() - dialog->screen()->geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QString::number(offCentre.x())));
+    }
+
+    void prefFocusOrder() {
+        TPrefDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(),
+                 Child<QTabWidget>(dialog, "TabbedNotebook1")->tabBar());
+        QStringList order;
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            order << (qobject_cast<QTabBar*>(focus) ? QStringLiteral("tabs") : focus->objectName());
+        }
+        QCOMPARE(order,
+                 QStringList({"DateFmt", "TimeFmt", "RscVisible", "TopMost", "BkgndColorPanel",
+                              "ForegndColorPanel", "OKBtn", "CancelBtn", "tabs"}));
+    }
+
+    void prefOpensOnClockState_data() {
+        QTest::addColumn<int>("timeFormat");
+        QTest::addColumn<int>("dateFormat");
+        QTest::addColumn<QString>("timeText");
+        QTest::addColumn<QString>("dateText");
+        QTest::addRow("2 and 5") << 2 << 5 << "hh:mm"
+                                 << "mm/dd/www";
+        QTest::addRow("none and none") << 0 << 0 << "(none)"
+                                       << "(none)";
+        QTest::addRow("last rows") << 4 << 6 << "hh:mm am/pm"
+                                   << "mm/dd";
+        QTest::addRow("outside the tables") << 5 << 7 << ""
+                                            << "";
+    }
+    void prefOpensOnClockState() {
+        QFETCH(int, timeFormat);
+        QFETCH(int, dateFormat);
+        QFETCH(QString, timeText);
+        QFETCH(QString, dateText);
+        Strip strip;
+        strip.form->Fields().TimeFormat = std::uint8_t(timeFormat);
+        strip.form->Fields().DateFormat = std::uint8_t(dateFormat);
+        strip.form->Fields().DisplayResource = true;
+
+        const Answer answer = RunCommand(*strip.form, "Preference1", [&](QDialog& dialog) {
+            QCOMPARE(Child<QComboBox>(dialog, "TimeFmt")->currentText(), timeText);
+            QCOMPARE(Child<QComboBox>(dialog, "DateFmt")->currentText(), dateText);
+            QCOMPARE(Child<QComboBox>(dialog, "TimeFmt")->count(), 5);
+            QCOMPARE(Child<QComboBox>(dialog, "DateFmt")->count(), 7);
+            QVERIFY(Child<QCheckBox>(dialog, "RscVisible")->isChecked());
+            QVERIFY(Child<QCheckBox>(dialog, "TopMost")->isChecked());
+            auto* sample = Child<QLabel>(dialog, "ForegndColorPanel");
+            QCOMPARE(sample->text(), "Arial");
+            QCOMPARE(sample->font().family(), "Arial");
+            QCOMPARE(sample->palette().color(QPalette::WindowText), orv::ToQColor(orv::clYellow));
+            QCOMPARE(PixelAt(Child<QWidget>(dialog, "BkgndColorPanel"), {34, 34}),
+                     orv::ToQColor(orv::clNavy));
+            QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+        });
+        QCOMPARE(answer.Result, 1);
+        // No selection leaves the index as it was.
+        QCOMPARE(int(strip.form->Fields().TimeFormat), timeFormat);
+        QCOMPARE(int(strip.form->Fields().DateFormat), dateFormat);
+        if (!timeText.isEmpty()) {
+            QCOMPARE(int(strip.SavedFields().TimeFormat), timeFormat);
+            QCOMPARE(int(strip.SavedFields().DateFormat), dateFormat);
+        }
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void prefCloseWithoutOkChangesNothing_data() {
+        QTest::addColumn<Close>("close");
+        QTest::addRow("Cancel") << Close::CancelButton;
+        QTest::addRow("Esc") << Close::Escape;
+        QTest::addRow("close box") << Close::CloseBox;
+    }
+    void prefCloseWithoutOkChangesNothing() {
+        QFETCH(Close, close);
+        Strip strip;
+        strip.form->SaveSettings();
+        const QByteArray file = strip.File();
+        const orv::ClockFields fields = strip.form->Fields();
+        const FontDesc font = strip.form->LabelFont();
+        const QString text = strip.form->ClockLabel()->text();
+        const QSize size = strip.form->size();
+        choosers_.FontAnswer = NewFont;
+        choosers_.ColorAnswer = NewBackground;
+
+        const Answer answer = RunCommand(*strip.form, "Preference1", [&](QDialog& dialog) {
+            auto* background = Child<QWidget>(dialog, "BkgndColorPanel");
+            auto* sample = Child<QLabel>(dialog, "ForegndColorPanel");
+            QTest::mouseClick(sample, Qt::LeftButton);
+            QCOMPARE(choosers_.FontRuns, 1);
+            QCOMPARE(choosers_.ColorRuns, 0); // the click stays with the sample
+            QCOMPARE(choosers_.FontAsked, font);
+            QCOMPARE(sample->text(), "DejaVu Serif");
+            QCOMPARE(sample->font(), orv::ToQFont(NewFont));
+            QCOMPARE(sample->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+            QTest::mouseClick(background, Qt::LeftButton, {}, {10, 10});
+            QCOMPARE(choosers_.ColorRuns, 1);
+            QCOMPARE(choosers_.ColorAsked, orv::clNavy);
+            // The sample and the frame around it show the new colour at once.
+            QCOMPARE(PixelAt(background, {34, 34}), orv::ToQColor(NewBackground));
+            QCOMPARE(PixelAt(background, {10, 10}), orv::ToQColor(NewBackground));
+            QCOMPARE(sample->text(), "DejaVu Serif");
+
+            Child<QCheckBox>(dialog, "RscVisible")->click();
+            Child<QCheckBox>(dialog, "TopMost")->click();
+            Child<QComboBox>(dialog, "TimeFmt")->setCurrentIndex(3);
+            switch (close) {
+            case Close::CancelButton:
+                QTest::mouseClick(Child<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
+                break;
+            case Close::Escape:
+                QTest::keyClick(FocusTarget(dialog), Qt::Key_Escape);
+                break;
+            case Close::CloseBox:
+                dialog.close();
+                break;
+            }
+        });
+        QVERIFY(answer.Opened);
+        QVERIFY(!answer.StayedOpen);
+        QCOMPARE(answer.Result, 2);
+        QCOMPARE(strip.form->Fields(), fields);
+        QCOMPARE(strip.form->LabelFont(), font);
+        QCOMPARE(strip.form->LabelColor(), orv::clNavy);
+        QVERIFY(strip.form->StayOnTop());
+        QCOMPARE(strip.form->ClockLabel()->text(), text);
+        QCOMPARE(strip.form->size(), size);
+        QCOMPARE(strip.File(), file);
+    }
+
+    void prefOkWithoutChangesRewritesFileAndFits() {
+        Strip strip;
+        strip.form->SaveSettings();
+        const QByteArray file = strip.File();
+        QVERIFY(!file.isEmpty());
+        const QSize fitted = strip.form->size();
+        QVERIFY(QFile::remove(strip.path));
+        strip.form->setFixedSize(7, 5);
+
+        const Answer answer = RunCommand(*strip.form, "Preference1", [](QDialog& dialog) {
+            QTest::keyClick(FocusTarget(dialog), Qt::Key_Return);
+        });
+        QCOMPARE(answer.Result, 1);
+        QCOMPARE(strip.File(), file);
+        QCOMPARE(strip.form->size(), fitted);
+    }
+
+    void prefOkWithNewFontFitsStripToIt() {
+        Strip strip;
+        const QString text = strip.form->ClockLabel()->text();
+        const orv::ClockFields fields = strip.form->Fields();
+        const QSize before = strip.form->size();
+        choosers_.FontAnswer = NewFont;
+
+        const Answer answer = RunCommand(*strip.form, "Preference1", [](QDialog& dialog) {
+            QTest::mouseClick(Child<QWidget>(dialog, "ForegndColorPanel"), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+        });
+        QCOMPARE(answer.Result, 1);
+        QCOMPARE(strip.form->LabelFont(), NewFont);
+        QCOMPARE(strip.SavedAppearance().Font, NewFont);
+        QCOMPARE(strip.form->LabelColor(), orv::clNavy);
+        QCOMPARE(strip.form->Fields(), fields);
+        QCOMPARE(strip.form->ClockLabel()->text(), text);
+        QCOMPARE(strip.form->size(), TextSize(NewFont, text));
+        QVERIFY(strip.form->size() != before);
+    }
+
+    void prefOkAppliesStayOnTop_data() {
+        QTest::addColumn<bool>("onTop");
+        QTest::addRow("on") << true;
+        QTest::addRow("off") << false;
+    }
+    void prefOkAppliesStayOnTop() {
+        QFETCH(bool, onTop);
+        Strip strip;
+        strip.form->SetStayOnTop(!onTop);
+
+        const Answer answer = RunCommand(*strip.form, "Preference1", [&](QDialog& dialog) {
+            auto* topMost = Child<QCheckBox>(dialog, "TopMost");
+            QCOMPARE(topMost->isChecked(), !onTop);
+            QTest::mouseClick(topMost, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+        });
+        QCOMPARE(answer.Result, 1);
+        QCOMPARE(strip.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        QVERIFY(strip.form->isVisible());
+        QCOMPARE(strip.SavedAppearance().StayOnTop, onTop);
+    }
+
+    // A refused save is reported, what was written before it stays, and the
+    // dialog still answers OK so that the strip is fitted.
+    void prefOkWithRefusedSave() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(orv::SettingsFileName));
+        QVERIFY(QDir().mkdir(path)); // a folder where the file should be
+        FixedClock clock;
+        FixedResources resources;
+        TClockForm form(ClockFormEnv{&clock, &resources, {}, path});
+        form.show();
+        const QString before = form.ClockLabel()->text();
+
+        const Answer answer = RunCommand(form, "Preference1", [](QDialog& dialog) {
+            Child<QComboBox>(dialog, "TimeFmt")->setCurrentIndex(0);
+            Child<QComboBox>(dialog, "DateFmt")->setCurrentIndex(0);
+            QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+        });
+        QCOMPARE(answer.Result, 1);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_.front().contains(path), qPrintable(messages_.front()));
+        QCOMPARE(int(form.Fields().TimeFormat), 0);
+        const QString idle =
+            QString::fromLatin1(orv::ComposeClockText(form.Fields(), clock, {}, resources));
+        QVERIFY(idle != before);
+        QCOMPARE(form.ClockLabel()->text(), idle);
+        QCOMPARE(form.size(), TextSize(form.LabelFont(), form.ClockLabel()->text()));
+    }
+
+    // Alt or Ctrl alone with F or B runs a chooser before anything else sees
+    // the key, and the key then goes on: a label's accelerator still moves the focus.
+    void prefKeys_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("fontRuns");
+        QTest::addColumn<int>("colorRuns");
+        QTest::addColumn<QString>("focus");
+        const Qt::KeyboardModifiers none, alt(Qt::AltModifier), ctrl(Qt::ControlModifier),
+            shift(Qt::ShiftModifier);
+        QTest::addRow("Alt+F") << Qt::Key_F << alt << 1 << 0 << "ForegndColorPanel";
+        QTest::addRow("Ctrl+F") << Qt::Key_F << ctrl << 1 << 0 << "";
+        QTest::addRow("Alt+B") << Qt::Key_B << alt << 0 << 1 << "BkgndColorPanel";
+        QTest::addRow("Ctrl+B") << Qt::Key_B << ctrl << 0 << 1 << "";
+        QTest::addRow("Shift+Ctrl+F") << Qt::Key_F << (shift | ctrl) << 0 << 0 << "";
+        QTest::addRow("Ctrl+Alt+F") << Qt::Key_F << (ctrl | alt) << 0 << 0 << "";
+        QTest::addRow("Shift+Alt+B") << Qt::Key_B << (shift | alt) << 0 << 0 << "";
+        QTest::addRow("F") << Qt::Key_F << none << 0 << 0 << "";
+        QTest::addRow("B") << Qt::Key_B << none << 0 << 0 << "";
+        QTest::addRow("Alt+D") << Qt::Key_D << alt << 0 << 0 << "DateFmt";
+        QTest::addRow("Alt+T") << Qt::Key_T << alt << 0 << 0 << "TimeFmt";
+    }
+    void prefKeys() {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, fontRuns);
+        QFETCH(int, colorRuns);
+        QFETCH(QString, focus);
+        TPrefDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget* tabs = Child<QTabWidget>(dialog, "TabbedNotebook1")->tabBar();
+        QCOMPARE(QApplication::focusWidget(), tabs);
+
+        QTest::keyClick(tabs, key, modifiers);
+        QCOMPARE(choosers_.FontRuns, fontRuns);
+        QCOMPARE(choosers_.ColorRuns, colorRuns);
+        QCOMPARE(QApplication::focusWidget(),
+                 focus.isEmpty() ? tabs : Child<QWidget>(dialog, qPrintable(focus)));
+        QVERIFY(dialog.isVisible());
+    }
+
+    void aboutBoxCloses_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("stays");
+        QTest::addColumn<int>("result");
+        QTest::addRow("Enter") << 0 << false << 1;
+        QTest::addRow("keypad Enter") << 1 << false << 1;
+        QTest::addRow("click on OK") << 2 << false << 1;
+        QTest::addRow("close box") << 3 << false << 2;
+        QTest::addRow("Esc") << 4 << true << 0;
+    }
+    void aboutBoxCloses() {
+        QFETCH(int, action);
+        QFETCH(bool, stays);
+        QFETCH(int, result);
+        Strip strip;
+        const Answer answer = RunCommand(*strip.form, "About1", [&](QDialog& box) {
+            auto* ok = Child<QPushButton>(box, "OKButton");
+            QCOMPARE(box.focusWidget(), ok);
+            QVERIFY(ok->isDefault());
+            QVERIFY(!Child<QLabel>(box, "ProgramIcon")->pixmap().isNull());
+            switch (action) {
+            case 0:
+                QTest::keyClick(ok, Qt::Key_Return);
+                break;
+            case 1:
+                QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+                break;
+            case 2:
+                QTest::mouseClick(ok, Qt::LeftButton);
+                break;
+            case 3:
+                box.close();
+                break;
+            case 4:
+                QTest::keyClick(ok, Qt::Key_Escape);
+                break;
+            }
+        });
+        QVERIFY(answer.Opened);
+        QCOMPARE(answer.StayedOpen, stays);
+        QCOMPARE(answer.Result, result);
+    }
+
+    void fontChooserSizeBounds_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addRow("5") << "5" << false;
+        QTest::addRow("6") << "6" << true;
+        QTest::addRow("72") << "72" << true;
+        QTest::addRow("73") << "73" << false;
+        QTest::addRow("empty") << "" << false;
+        QTest::addRow("100 typed as 10") << "100" << true; // the third digit is refused
+    }
+    void fontChooserSizeBounds() {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        orv::FontChooser chooser(FontDesc{});
+        chooser.show();
+        QLineEdit* entry = Child<QComboBox>(chooser, "Size")->lineEdit();
+        entry->clear();
+        QTest::keyClicks(entry, typed);
+        auto* ok = Child<QDialogButtonBox>(chooser, "Buttons")->button(QDialogButtonBox::Ok);
+        QCOMPARE(ok->isEnabled(), accepted);
+        QCOMPARE(Child<QLabel>(chooser, "SizeHint")->isVisible(), !accepted);
+
+        chooser.accept(); // as Enter would, past the disabled button
+        QCOMPARE(chooser.isVisible(), !accepted);
+        QCOMPARE(chooser.result(), accepted ? QDialog::Accepted : QDialog::Rejected);
+        if (accepted)
+            QCOMPARE(chooser.Selected().Size, entry->text().toInt());
+    }
+
+    void fontChooserOpensOnFont_data() {
+        QTest::addColumn<FontDesc>("font");
+        QTest::addRow("defaults") << FontDesc{};
+        QTest::addRow("installed face, regular")
+            << FontDesc{"DejaVu Sans", 12, 0x808000, false, false, false, false};
+        QTest::addRow("italic with effects")
+            << FontDesc{"DejaVu Serif", 72, 0x000000, false, true, true, true};
+        QTest::addRow("missing face, odd colour")
+            << FontDesc{"No Such Face Here", 6, 0x123456, true, false, false, true};
+    }
+    void fontChooserOpensOnFont() {
+        QFETCH(FontDesc, font);
+        orv::FontChooser chooser(font);
+        QCOMPARE(chooser.Selected(), font);
+        QCOMPARE(Child<QComboBox>(chooser, "Size")->currentText(), QString::number(font.Size));
+        QCOMPARE(Child<QCheckBox>(chooser, "Underline")->isChecked(), font.Underline);
+
+        Child<QComboBox>(chooser, "Style")->setCurrentText("Bold Italic");
+        Child<QComboBox>(chooser, "TextColor")->setCurrentText("Red");
+        Child<QCheckBox>(chooser, "StrikeOut")->click();
+        FontDesc changed = font;
+        changed.Bold = changed.Italic = true;
+        changed.FontColor = 0x0000FF;
+        changed.StrikeOut = !font.StrikeOut;
+        QCOMPARE(chooser.Selected(), changed);
+        QCOMPARE(Child<QLabel>(chooser, "Sample")->font().strikeOut(), changed.StrikeOut);
+
+        Child<QFontComboBox>(chooser, "Face")->setCurrentFont(QFont("DejaVu Sans Mono"));
+        QCOMPARE(chooser.Selected().Name, "DejaVu Sans Mono");
+    }
+
+    // The standard choosers open on the value given and hand back the one confirmed.
+    void standardChoosers() {
+        orv::SetChoosers(nullptr);
+        QColor shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = dialog->currentColor();
+            dialog->setCurrentColor(QColor(1, 2, 3));
+            dialog->accept();
+        });
+        QCOMPARE(orv::CurrentChoosers().ChooseColor(nullptr, 0x563412),
+                 std::optional<Color>(0x030201));
+        QCOMPARE(shown, QColor(0x12, 0x34, 0x56));
+
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        QVERIFY(!orv::CurrentChoosers().ChooseFont(nullptr, NewFont));
+
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QCOMPARE(orv::CurrentChoosers().ChooseFont(nullptr, NewFont), std::optional(NewFont));
+    }
+};
+
+QTEST_MAIN(DialogTests)
+#include "DialogTests.moc"
