@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using orv::Color;
 using orv::FontDesc;
@@ -87,17 +88,11 @@ struct Strip {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    orv::ClockFields SavedFields() const {
-        orv::ClockFields fields;
-        orv::Appearance appearance;
-        orv::LoadSettings(path, fields, appearance);
-        return fields;
-    }
-    orv::Appearance SavedAppearance() const {
-        orv::ClockFields fields;
-        orv::Appearance appearance;
-        orv::LoadSettings(path, fields, appearance);
-        return appearance;
+    // What a fresh load of the file gives.
+    std::pair<orv::ClockFields, orv::Appearance> Saved() const {
+        std::pair<orv::ClockFields, orv::Appearance> saved;
+        orv::LoadSettings(path, saved.first, saved.second);
+        return saved;
     }
 };
 
@@ -280,8 +275,8 @@ private slots:
         QCOMPARE(int(strip.form->Fields().TimeFormat), timeFormat);
         QCOMPARE(int(strip.form->Fields().DateFormat), dateFormat);
         if (!timeText.isEmpty()) {
-            QCOMPARE(int(strip.SavedFields().TimeFormat), timeFormat);
-            QCOMPARE(int(strip.SavedFields().DateFormat), dateFormat);
+            QCOMPARE(int(strip.Saved().first.TimeFormat), timeFormat);
+            QCOMPARE(int(strip.Saved().first.DateFormat), dateFormat);
         }
         QVERIFY(messages_.isEmpty());
     }
@@ -380,7 +375,7 @@ private slots:
         });
         QCOMPARE(answer.Result, 1);
         QCOMPARE(strip.form->LabelFont(), NewFont);
-        QCOMPARE(strip.SavedAppearance().Font, NewFont);
+        QCOMPARE(strip.Saved().second.Font, NewFont);
         QCOMPARE(strip.form->LabelColor(), orv::clNavy);
         QCOMPARE(strip.form->Fields(), fields);
         QCOMPARE(strip.form->ClockLabel()->text(), text);
@@ -407,7 +402,7 @@ private slots:
         QCOMPARE(answer.Result, 1);
         QCOMPARE(strip.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
         QVERIFY(strip.form->isVisible());
-        QCOMPARE(strip.SavedAppearance().StayOnTop, onTop);
+        QCOMPARE(strip.Saved().second.StayOnTop, onTop);
     }
 
     // A refused save is reported, what was written before it stays, and the
@@ -441,26 +436,36 @@ private slots:
     // Alt or Ctrl alone with F or B runs a chooser before anything else sees
     // the key, and the key then goes on: a label's accelerator still moves the focus.
     void prefKeys_data() {
+        QTest::addColumn<QString>("from"); // empty: the notebook's tab, as the dialog opens
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<int>("fontRuns");
         QTest::addColumn<int>("colorRuns");
-        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("focus"); // empty: where it was
         const Qt::KeyboardModifiers none, alt(Qt::AltModifier), ctrl(Qt::ControlModifier),
             shift(Qt::ShiftModifier);
-        QTest::addRow("Alt+F") << Qt::Key_F << alt << 1 << 0 << "ForegndColorPanel";
-        QTest::addRow("Ctrl+F") << Qt::Key_F << ctrl << 1 << 0 << "";
-        QTest::addRow("Alt+B") << Qt::Key_B << alt << 0 << 1 << "BkgndColorPanel";
-        QTest::addRow("Ctrl+B") << Qt::Key_B << ctrl << 0 << 1 << "";
-        QTest::addRow("Shift+Ctrl+F") << Qt::Key_F << (shift | ctrl) << 0 << 0 << "";
-        QTest::addRow("Ctrl+Alt+F") << Qt::Key_F << (ctrl | alt) << 0 << 0 << "";
-        QTest::addRow("Shift+Alt+B") << Qt::Key_B << (shift | alt) << 0 << 0 << "";
-        QTest::addRow("F") << Qt::Key_F << none << 0 << 0 << "";
-        QTest::addRow("B") << Qt::Key_B << none << 0 << 0 << "";
-        QTest::addRow("Alt+D") << Qt::Key_D << alt << 0 << 0 << "DateFmt";
-        QTest::addRow("Alt+T") << Qt::Key_T << alt << 0 << 0 << "TimeFmt";
+        QTest::addRow("Alt+F") << "" << Qt::Key_F << alt << 1 << 0 << "ForegndColorPanel";
+        QTest::addRow("Ctrl+F") << "" << Qt::Key_F << ctrl << 1 << 0 << "";
+        QTest::addRow("Alt+B") << "" << Qt::Key_B << alt << 0 << 1 << "BkgndColorPanel";
+        QTest::addRow("Ctrl+B") << "" << Qt::Key_B << ctrl << 0 << 1 << "";
+        QTest::addRow("Shift+Ctrl+F") << "" << Qt::Key_F << (shift | ctrl) << 0 << 0 << "";
+        QTest::addRow("Ctrl+Alt+F") << "" << Qt::Key_F << (ctrl | alt) << 0 << 0 << "";
+        QTest::addRow("Shift+Alt+B") << "" << Qt::Key_B << (shift | alt) << 0 << 0 << "";
+        QTest::addRow("F") << "" << Qt::Key_F << none << 0 << 0 << "";
+        QTest::addRow("B") << "" << Qt::Key_B << none << 0 << 0 << "";
+        QTest::addRow("Alt+D") << "" << Qt::Key_D << alt << 0 << 0 << "DateFmt";
+        QTest::addRow("Alt+T") << "" << Qt::Key_T << alt << 0 << 0 << "TimeFmt";
+        QTest::addRow("Ctrl+F in a list") << "DateFmt" << Qt::Key_F << ctrl << 1 << 0 << "";
+        QTest::addRow("Alt+B in a list")
+            << "TimeFmt" << Qt::Key_B << alt << 0 << 1 << "BkgndColorPanel";
+        QTest::addRow("Ctrl+F on a check box") << "TopMost" << Qt::Key_F << ctrl << 1 << 0 << "";
+        QTest::addRow("Ctrl+B on the sample")
+            << "ForegndColorPanel" << Qt::Key_B << ctrl << 0 << 1 << "";
+        QTest::addRow("Alt+F on OK")
+            << "OKBtn" << Qt::Key_F << alt << 1 << 0 << "ForegndColorPanel";
     }
     void prefKeys() {
+        QFETCH(QString, from);
         QFETCH(Qt::Key, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, fontRuns);
@@ -469,14 +474,19 @@ private slots:
         TPrefDlg dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QWidget* tabs = Child<QTabWidget>(dialog, "TabbedNotebook1")->tabBar();
-        QCOMPARE(QApplication::focusWidget(), tabs);
+        QWidget* start = Child<QTabWidget>(dialog, "TabbedNotebook1")->tabBar();
+        QCOMPARE(QApplication::focusWidget(), start);
+        if (!from.isEmpty()) {
+            start = Child<QWidget>(dialog, qPrintable(from));
+            start->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), start);
+        }
 
-        QTest::keyClick(tabs, key, modifiers);
+        QTest::keyClick(start, key, modifiers);
         QCOMPARE(choosers_.FontRuns, fontRuns);
         QCOMPARE(choosers_.ColorRuns, colorRuns);
         QCOMPARE(QApplication::focusWidget(),
-                 focus.isEmpty() ? tabs : Child<QWidget>(dialog, qPrintable(focus)));
+                 focus.isEmpty() ? start : Child<QWidget>(dialog, qPrintable(focus)));
         QVERIFY(dialog.isVisible());
     }
 
