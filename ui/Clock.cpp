@@ -107,10 +107,15 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
 }
 
 TClockForm::~TClockForm() {
+    // From here on nothing may show or close the strip (a later start, a
+    // signal during the last save's message).
+    const bool current = ClockForm == this;
+    if (current)
+        ClockForm = nullptr;
     Timer1->stop();
     clockLabel_->removeEventFilter(this);
     FormDestroy();
-    if (ClockForm == this)
+    if (current)
         orv::SetAppErrorHandler({});
 }
 
