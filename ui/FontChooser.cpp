@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -50,6 +51,13 @@ QIcon Swatch(Color c) {
     QPixmap pixmap(24, 14);
     pixmap.fill(ToQColor(c));
     return QIcon(pixmap);
+}
+
+// Where two foundries ship a family, Qt lists it as "Family [foundry]"; the
+// stored face and the sample's caption keep the family alone.
+QString FaceName(const QFont& font) {
+    static const QRegularExpression foundry(QStringLiteral(R"(\s*\[[^\]]*\]$)"));
+    return font.family().remove(foundry);
 }
 
 } // namespace
@@ -126,7 +134,7 @@ bool FontChooser::SizeAcceptable() const {
 FontDesc FontChooser::Selected() const {
     FontDesc f = initial_;
     if (faceTouched_)
-        f.Name = ui_->Face->currentFont().family().left(int(MaxFontName)).toStdString();
+        f.Name = FaceName(ui_->Face->currentFont()).left(int(MaxFontName)).toStdString();
     f.Size = SizeAcceptable() ? ui_->Size->currentText().toInt() : lastGoodSize_;
     const int style = ui_->Style->currentIndex();
     f.Bold = style == Bold || style == BoldItalic;

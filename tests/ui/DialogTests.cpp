@@ -18,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -589,8 +591,18 @@ private slots:
         QCOMPARE(chooser.Selected(), changed);
         QCOMPARE(Child<QLabel>(chooser, "Sample")->font().strikeOut(), changed.StrikeOut);
 
-        Child<QFontComboBox>(chooser, "Face")->setCurrentFont(QFont("DejaVu Sans Mono"));
+        auto* face = Child<QFontComboBox>(chooser, "Face");
+        face->setCurrentFont(QFont("DejaVu Sans Mono"));
         QCOMPARE(chooser.Selected().Name, "DejaVu Sans Mono");
+        // A family that two foundries ship is listed as "Family [foundry]".
+        const QStringList families = QFontDatabase::families();
+        const auto twice = std::find_if(families.begin(), families.end(),
+                                        [](const QString& f) { return f.endsWith(']'); });
+        if (twice != families.end()) {
+            face->setCurrentFont(QFont(*twice));
+            QCOMPARE(QString::fromStdString(chooser.Selected().Name),
+                     twice->left(twice->lastIndexOf(" [")));
+        }
     }
 
     // The standard choosers open on the value given and hand back the one confirmed.
