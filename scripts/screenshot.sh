@@ -5,7 +5,7 @@
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 <path to orvtimer> <out dir>" >&2; exit 2; }
 out=$(realpath "$2")
-# shellcheck source=../tests/e2e/lib.sh
+# shellcheck source-path=SCRIPTDIR/../tests/e2e
 . "$(dirname "$0")/../tests/e2e/lib.sh"
 command -v import >/dev/null || fail "import is missing: install imagemagick"
 e2e_init "$1"

@@ -8,7 +8,7 @@
 # threads) over the whole run and over its part after 10 s.
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 <orvtimer> <minimal_clock> [seconds]" >&2; exit 2; }
-# shellcheck source=../../tests/e2e/lib.sh
+# shellcheck source-path=SCRIPTDIR/../../tests/e2e
 . "$(dirname "$0")/../../tests/e2e/lib.sh"
 MINIMAL=$(realpath "$2")
 RUN_S=${3:-60}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The two dialogs of the context menu, driven by keys.
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"
 
 PREF_TITLE="$TITLE  Preference"
@@ -39,7 +39,7 @@ scenario_titles() {
 scenario_pref_ok() {
     write_ini Left=150
     start_strip
-    local w0 w1 sum text
+    local w0 w1 sum text g
     w0=$(geometry "$STRIP" | cut -d' ' -f3)
 
     open_dialog p "$PREF_TITLE"
@@ -54,12 +54,16 @@ scenario_pref_ok() {
     open_dialog p "$PREF_TITLE"
     close_dialog Tab Tab Tab Tab space Return
     expect_ini Left=150 DisplayResource=1 TopMost=0
+    # A change of always-on-top gives the strip a new native window.
+    wait_for 5 one_strip || fail "not exactly one strip: $(strip_windows)"
+    STRIP=$(strip_windows)
 
     sum=$(ini_checksum)
+    g=$(geometry "$STRIP")
     open_dialog p "$PREF_TITLE"
     close_dialog alt+r alt+a Escape
     [ "$(ini_checksum)" = "$sum" ] || fail "Esc in the preferences dialog changed the file"
-    [ "$(geometry "$STRIP" | cut -d' ' -f3)" = "$w1" ] || fail "Esc changed the strip's width"
+    [ "$(geometry "$STRIP")" = "$g" ] || fail "Esc changed the strip: $g -> $(geometry "$STRIP")"
 
     exit_via_menu
     expect_ini Left=150 DisplayResource=1 TopMost=0

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Only one copy runs per user.
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"
 
 # A second start hands over and ends at once, leaving the first untouched.
@@ -15,7 +15,7 @@ scenario_second() {
     note "second start ended after $(($(now_ms) - started)) ms"
     APP_PID=$first
     is_gone "$first" && fail "the first copy ended"
-    [ "$(strip_windows | wc -l)" -eq 1 ] || fail "not exactly one strip: $(strip_windows)"
+    one_strip || fail "not exactly one strip: $(strip_windows)"
     [ "$(ini_checksum)" = "$sum" ] || fail "the second start changed the settings file"
     exit_via_menu
 }
@@ -48,7 +48,7 @@ scenario_twenty() {
     for pid in "${pids[@]}"; do
         [ "$pid" = "${alive[0]}" ] || expect_exit "$pid" 1
     done
-    [ "$(strip_windows | wc -l)" -eq 1 ] || fail "not exactly one strip: $(strip_windows)"
+    one_strip || fail "not exactly one strip: $(strip_windows)"
     APP_PID=${alive[0]}
     exit_via_menu
 }

@@ -139,7 +139,7 @@ expect_ini() {
     local want
     want=$(ini_lines "$@")
     wait_for 5 ini_matches "$want" ||
-        fail "settings file differs:$(diff <(echo "$want") "$INI" 2>&1 | sed 's/^/\n  /')"
+        fail "settings file differs (< expected, > written):"$'\n'"$(diff <(echo "$want") "$INI" 2>&1)"
 }
 
 ini_checksum() { sha256sum "$INI" | cut -d' ' -f1; }
@@ -169,6 +169,8 @@ expect_exit() {
 windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 
 strip_windows() { windows_named "^$TITLE\$"; }
+
+one_strip() { [ "$(strip_windows | wc -l)" -eq 1 ]; }
 
 # wait_window REGEX [SECONDS]: prints the id of the one mapped window named so.
 wait_window() {
@@ -229,24 +231,21 @@ focus() {
     timeout 5 xdotool windowfocus --sync "$1" || fail "cannot focus window $1"
 }
 
-# key ID KEYS...: focuses the window, then types the keys through XTEST.
+# key ID KEYS...: focuses the window, then types the keys through XTEST. The
+# pause lets a button that an accelerator clicked finish its click animation.
 key() {
     local id=$1
     shift
     focus "$id"
-    xdotool key --delay 30 "$@"
+    xdotool key --delay 150 "$@"
 }
 
-# click ID X Y BUTTON: a click at window-relative X, Y.
+# click ID X Y BUTTON: a click at window-relative X, Y. (No --sync: it waits
+# forever when the pointer is already there.)
 click() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" click "$4"
+    xdotool mousemove --window "$1" "$2" "$3" click "$4"
 }
 
-centre_of() {
-    local g
-    read -r -a g <<<"$(geometry "$1")"
-    echo "$((g[2] / 2)) $((g[3] / 2))"
-}
 
 # --- the strip ---
 
@@ -258,26 +257,27 @@ start_strip() {
 
 clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null; }
 
-# copy_text [NOT]: Ctrl+C on the strip; prints the clipboard once it holds
-# a text other than NOT.
+# copy_text [NOT]: Ctrl+C on the strip, again each half second until the
+# clipboard holds a text other than NOT (the clock must tick on for that).
 copy_text() {
-    local prev=${1-} text=''
+    local prev=${1-} text='' i
     local deadline=$(($(now_ms) + 5000))
-    key "$STRIP" ctrl+c
-    while :; do
-        text=$(clipboard) || text=''
-        [ -n "$text" ] && [ "$text" != "$prev" ] && break
-        (($(now_ms) < deadline)) || fail "Ctrl+C put no new text on the clipboard"
-        sleep 0.05
+    while (($(now_ms) < deadline)); do
+        key "$STRIP" ctrl+c
+        for i in 1 2 3 4 5; do
+            text=$(clipboard) || text=''
+            [ -n "$text" ] && [ "$text" != "$prev" ] && { printf '%s' "$text"; return; }
+            sleep 0.1
+        done
     done
-    printf '%s' "$text"
+    fail "Ctrl+C put no new text on the clipboard (it holds '$text'; focus on $(xdotool getwindowfocus), strip $STRIP)"
 }
 
 # menu CHOICE: right-clicks the strip and picks an item by its accelerator.
 menu() {
-    local xy
-    xy=$(centre_of "$STRIP")
-    click "$STRIP" ${xy} 3
+    local w h
+    read -r _ _ w h <<<"$(geometry "$STRIP")"
+    click "$STRIP" $((w / 2)) $((h / 2)) 3
     wait_for 5 popup_open || fail "the context menu did not open"
     xdotool key "$1"
 }

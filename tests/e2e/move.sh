@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Move mode: the strip follows a drag and docks at the pointer's half.
-# shellcheck source=lib.sh
+# shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"
 
 scenario_drag() {
     write_ini Left=100 TopSide=1
     start_strip
-    local x y w h press_x=10 to_x=410 to_y=600 left
-    read -r x y w h <<<"$(wait_geometry "$STRIP" 'x == 100 && y == 0')"
+    local x w h press_x=10 to_x=410 to_y=600 left
+    read -r x _ w h <<<"$(wait_geometry "$STRIP" 'x == 100 && y == 0')"
     menu m
     # Press at 10 px into the strip, drag down past the middle and sideways.
     xdotool mousemove --sync $((x + press_x)) $((h / 2)) mousedown 1
