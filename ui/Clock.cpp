@@ -8,6 +8,7 @@
 #include "Pref.h"
 #include "ProgramIcon.h"
 #include "Settings.h"
+#include "SettingsHooks.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -38,16 +39,6 @@ TClockForm::MessageSink& MessageSinkForTesting() {
 QSize ScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize();
-}
-
-// The items of the key table that LoadSettings falls back to when applying fails.
-orv::ClockFields DefaultFields() {
-    orv::ClockFields fields;
-    fields.DateFormat = 1;
-    fields.TimeFormat = 1;
-    fields.DisplayResource = false;
-    fields.TopSide = true;
-    return fields;
 }
 
 // A dialog lives until its handler ends, then goes when the loop next runs.
@@ -159,7 +150,8 @@ void TClockForm::LoadSettings() {
     try {
         ApplyLoaded(fields, appearance);
     } catch (...) {
-        ApplyLoaded(DefaultFields(), orv::Appearance{});
+        orv::ApplyDefaultSettings(fields, appearance);
+        ApplyLoaded(fields, appearance);
     }
 }
 
