@@ -35,7 +35,7 @@ TClockForm::MessageSink& MessageSinkForTesting() {
     return sink;
 }
 
-// Screen.Width and Screen.Height: the whole primary screen, panels included.
+// The whole primary screen, panels included: the strip docks to its very edges.
 QSize ScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize();
@@ -74,20 +74,13 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     // No shortcuts on these actions: Ctrl+C belongs to FormKeyDown.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Move1 = PopupMenu1->addAction(QStringLiteral("&Move"));
-    Move1->setObjectName(QStringLiteral("Move1"));
-    Preference1 = PopupMenu1->addAction(QStringLiteral("&Preference..."));
-    Preference1->setObjectName(QStringLiteral("Preference1"));
-    About1 = PopupMenu1->addAction(QStringLiteral("&About..."));
-    About1->setObjectName(QStringLiteral("About1"));
+    Move1 = AddMenuItem("Move1", QStringLiteral("&Move"), &TClockForm::BeginMove);
+    Preference1 =
+        AddMenuItem("Preference1", QStringLiteral("&Preference..."), &TClockForm::Preference1Click);
+    About1 = AddMenuItem("About1", QStringLiteral("&About..."), &TClockForm::About1Click);
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Exit1 = PopupMenu1->addAction(QStringLiteral("E&xit"));
-    Exit1->setObjectName(QStringLiteral("Exit1"));
-    Connect(Move1, &TClockForm::BeginMove);
-    Connect(Preference1, &TClockForm::Preference1Click);
-    Connect(About1, &TClockForm::About1Click);
-    Connect(Exit1, &TClockForm::Exit1Click);
+    Exit1 = AddMenuItem("Exit1", QStringLiteral("E&xit"), &TClockForm::Exit1Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { orv::Guarded([this] { EndMove(); }); });
 
     clockLabel_->installEventFilter(this);
@@ -110,9 +103,13 @@ TClockForm::~TClockForm() {
         orv::SetAppErrorHandler({});
 }
 
-template <class Handler> void TClockForm::Connect(QAction* action, Handler handler) {
-    connect(action, &QAction::triggered, this,
+QAction* TClockForm::AddMenuItem(const char* name, const QString& caption,
+                                 void (TClockForm::*handler)()) {
+    QAction* item = PopupMenu1->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    connect(item, &QAction::triggered, this,
             [this, handler] { orv::Guarded([this, handler] { (this->*handler)(); }); });
+    return item;
 }
 
 void TClockForm::SetMessageSinkForTesting(MessageSink sink) {

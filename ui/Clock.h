@@ -82,7 +82,7 @@ private:
     void PopupAt(QPoint globalPos);
     void ApplyLabelColors();
     QPoint LabelPoint(const QMouseEvent& event) const;
-    template <class Handler> void Connect(QAction* action, Handler handler);
+    QAction* AddMenuItem(const char* name, const QString& caption, void (TClockForm::*handler)());
 
     std::unique_ptr<Ui::TClockForm> ui_;
     ClockFormEnv env_;
