@@ -2,7 +2,7 @@
 # Compares what orvtimer costs with minimal_clock, on a private Xvfb.
 # usage: run.sh <orvtimer> <minimal_clock> [seconds, default 60]
 #
-# Start-up is timed for each program alone, alternating, median of 7 after one
+# Start-up is timed for each program alone, alternating, median of 15 after one
 # warm-up start each. Then both run side by side for the given time from one
 # common start: RSS is read at 10 s, CPU time and context switches (all
 # threads) over the whole run and over its part after 10 s.
@@ -18,7 +18,17 @@ rm -f "$INI"
 OURS_RE="^$TITLE\$"
 MINIMAL_RE='^minimal_clock$'
 
-# startup_us PROGRAM TITLE-RE: microseconds from exec to a mapped window.
+# cpu_ticks PID: utime + stime of the whole process, in clock ticks.
+cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+# run_ns PID: time on a CPU of all live threads, in nanoseconds.
+run_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
+# switches PID: voluntary + nonvoluntary context switches of all live threads.
+switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { s += $2 } END { print s }'; }
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+sample() { echo "$(cpu_ticks "$1") $(run_ns "$1") $(switches "$1")"; }
+
+# startup_us PROGRAM TITLE-RE: microseconds from exec to a mapped window, and
+# the CPU nanoseconds spent by then.
 startup_us() {
     local t0 t1 pid deadline
     t0=${EPOCHREALTIME/[.,]/}
@@ -29,33 +39,34 @@ startup_us() {
         ((${EPOCHREALTIME/[.,]/} < deadline)) || fail "$1 showed no window"
     done
     t1=${EPOCHREALTIME/[.,]/}
+    local ns
+    ns=$(run_ns "$pid")
     kill -TERM "$pid"
     wait "$pid" || true
     wait_for 10 no_window "$2" || fail "$1 left its window"
-    echo $((t1 - t0))
+    echo "$((t1 - t0)) $ns"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 ours_us=()
 minimal_us=()
+ours_cpu=()
+minimal_cpu=()
 startup_us "$APP" "$OURS_RE" >/dev/null
 startup_us "$MINIMAL" "$MINIMAL_RE" >/dev/null
-for _ in 1 2 3 4 5 6 7; do
-    ours_us+=("$(startup_us "$APP" "$OURS_RE")")
-    minimal_us+=("$(startup_us "$MINIMAL" "$MINIMAL_RE")")
+for _ in $(seq 15); do
+    read -r us ns <<<"$(startup_us "$APP" "$OURS_RE")"
+    ours_us+=("$us")
+    ours_cpu+=("$ns")
+    read -r us ns <<<"$(startup_us "$MINIMAL" "$MINIMAL_RE")"
+    minimal_us+=("$us")
+    minimal_cpu+=("$ns")
 done
 ours_start=$(printf '%s\n' "${ours_us[@]}" | median)
 minimal_start=$(printf '%s\n' "${minimal_us[@]}" | median)
-
-# cpu_ticks PID: utime + stime of the whole process, in clock ticks.
-cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
-# run_ns PID: time on a CPU of all live threads, in nanoseconds.
-run_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
-# switches PID: voluntary + nonvoluntary context switches of all live threads.
-switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { s += $2 } END { print s }'; }
-rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
-sample() { echo "$(cpu_ticks "$1") $(run_ns "$1") $(switches "$1")"; }
+ours_start_cpu=$(printf '%s\n' "${ours_cpu[@]}" | median)
+minimal_start_cpu=$(printf '%s\n' "${minimal_cpu[@]}" | median)
 
 start_app
 ours=$APP_PID
@@ -65,12 +76,12 @@ APP_PIDS+=("$minimal")
 t0=$(now_ms)
 wait_window "$OURS_RE" >/dev/null
 wait_window "$MINIMAL_RE" >/dev/null
-sleep_until() { sleep "$(awk -v ms=$(($1 - $(now_ms))) 'BEGIN { print ms > 0 ? ms / 1000 : 0 }')"; }
+sleep_until() { sleep "$(awk -v ms=$(($1 - $(now_ms))) 'BEGIN { print (ms > 0 ? ms / 1000 : 0) }')"; }
 sleep_until $((t0 + 10000))
 ours_rss=$(rss_kb "$ours")
 minimal_rss=$(rss_kb "$minimal")
-read -r ours_t10 ours_ns10 ours_cs10 <<<"$(sample "$ours")"
-read -r minimal_t10 minimal_ns10 minimal_cs10 <<<"$(sample "$minimal")"
+read -r _ ours_ns10 ours_cs10 <<<"$(sample "$ours")"
+read -r _ minimal_ns10 minimal_cs10 <<<"$(sample "$minimal")"
 sleep_until $((t0 + RUN_S * 1000))
 read -r ours_t ours_ns ours_cs <<<"$(sample "$ours")"
 read -r minimal_t minimal_ns minimal_cs <<<"$(sample "$minimal")"
@@ -87,6 +98,7 @@ row() { # label ours minimal goal
 }
 printf '%-40s %12s %12s %7s\n' "" orvtimer minimal ratio
 row "start-up to mapped window (ms, median)" "$((ours_start / 1000))" "$((minimal_start / 1000))" 1.2
+row "  CPU by then, schedstat (ms, median)" "$((ours_start_cpu / 1000000))" "$((minimal_start_cpu / 1000000))" ""
 row "VmRSS after 10 s (kB)" "$ours_rss" "$minimal_rss" 1.15
 row "CPU utime+stime over ${RUN_S} s (s)" "$(awk -v t="$ours_t" -v h="$hz" 'BEGIN { print t / h }')" \
     "$(awk -v t="$minimal_t" -v h="$hz" 'BEGIN { print t / h }')" 1.2
@@ -95,5 +107,9 @@ row "  of it after 10 s, schedstat (ms)" "$(((ours_ns - ours_ns10) / 1000000))" 
     "$(((minimal_ns - minimal_ns10) / 1000000))" ""
 row "context switches over ${RUN_S} s" "$ours_cs" "$minimal_cs" ""
 row "  of them after 10 s" "$((ours_cs - ours_cs10))" "$((minimal_cs - minimal_cs10))" ""
-echo "start-up samples (ms): orvtimer $(printf '%s ' "${ours_us[@]}" | awk '{ for (i = 1; i <= NF; i++) printf "%d ", $i / 1000 }')"
-echo "                       minimal  $(printf '%s ' "${minimal_us[@]}" | awk '{ for (i = 1; i <= NF; i++) printf "%d ", $i / 1000 }')"
+in_ms() { printf '%s ' "$@" | awk -v d="$1" '{ for (i = 2; i <= NF; i++) printf "%d ", $i / d }'; }
+echo "start-up samples (ms): orvtimer $(in_ms 1000 "${ours_us[@]}")"
+echo "                       minimal  $(in_ms 1000 "${minimal_us[@]}")"
+echo "start-up CPU (ms):     orvtimer $(in_ms 1000000 "${ours_cpu[@]}")"
+echo "                       minimal  $(in_ms 1000000 "${minimal_cpu[@]}")"
+echo "(utime+stime counts in 1/$hz s; schedstat is in ns but misses threads that have ended)"
