@@ -6,12 +6,14 @@
 #include "Guard.h"
 #include "ui_Pref.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QTabBar>
 
@@ -67,6 +69,23 @@ void FillFormatList(QComboBox* list, const std::array<orv::FormatRow, N>& table)
         list->addItem(QString::fromUtf8(row.DialogText.data(), qsizetype(row.DialogText.size())));
 }
 
+// Qt clicks a button reached by its accelerator only 100 ms later, so an Enter
+// typed right after Alt+R would press OK before the check box had toggled.
+class ImmediateAccelerator final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || event->type() != QEvent::Shortcut ||
+            static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+};
+
 // Selects `index` when the table has that row; anything else shows no selection.
 void SelectRow(QComboBox* list, int index) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
@@ -101,6 +120,11 @@ TPrefDlg::TPrefDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
     ui_->OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui_->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     ui_->OKBtn->setDefault(true);
+
+    auto* accelerator = new ImmediateAccelerator(this);
+    for (QAbstractButton* box : {static_cast<QAbstractButton*>(ui_->RscVisible),
+                                 static_cast<QAbstractButton*>(ui_->TopMost)})
+        box->installEventFilter(accelerator);
 
     FillFormatList(ui_->DateFmt, orv::DateFormats);
     FillFormatList(ui_->TimeFmt, orv::TimeFormats);

@@ -437,6 +437,30 @@ private slots:
 
     // Alt or Ctrl alone with F or B runs a chooser before anything else sees
     // the key, and the key then goes on: a label's accelerator still moves the focus.
+    void prefAcceleratorThenEnter_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("box");
+        QTest::addRow("Alt+R") << Qt::Key_R << "RscVisible";
+        QTest::addRow("Alt+A") << Qt::Key_A << "TopMost";
+    }
+    // A fast typist's Alt+R, Enter: the toggle must not be lost to OK.
+    void prefAcceleratorThenEnter() {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, box);
+        Strip strip;
+        const bool displayResource = strip.form->Fields().DisplayResource;
+        const bool onTop = strip.form->StayOnTop();
+        const Answer answer = RunCommand(*strip.form, "Preference1", [&](QDialog& dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QTest::keyClick(FocusTarget(dialog), key, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), Child<QWidget>(dialog, qPrintable(box)));
+            QTest::keyClick(FocusTarget(dialog), Qt::Key_Return);
+        });
+        QCOMPARE(answer.Result, 1);
+        QCOMPARE(strip.form->Fields().DisplayResource, displayResource != (box == "RscVisible"));
+        QCOMPARE(strip.form->StayOnTop(), onTop != (box == "TopMost"));
+    }
+
     void prefKeys_data() {
         QTest::addColumn<QString>("from"); // empty: the notebook's tab, as the dialog opens
         QTest::addColumn<Qt::Key>("key");
