@@ -142,6 +142,8 @@ private slots:
     void moveMode();
     void refusedSaveAtExitIsReportedOnce_data();
     void refusedSaveAtExitIsReportedOnce();
+    void outlandishFontSizeStillShowsTheStrip_data();
+    void outlandishFontSizeStillShowsTheStrip();
     void exceptionInHandlerIsShownAndFormGoesOn_data();
     void exceptionInHandlerIsShownAndFormGoesOn();
 };
@@ -455,6 +457,25 @@ void ClockFormTests::refusedSaveAtExitIsReportedOnce() {
     QCOMPARE(strip.Messages.size(), 1);
     QCOMPARE(strip.Messages.first(), strip.Path + QStringLiteral(" に書き込めません"));
     QCOMPARE(FileBytes(strip.Path), before);
+}
+
+void ClockFormTests::outlandishFontSizeStillShowsTheStrip_data() {
+    QTest::addColumn<QString>("size");
+    QTest::addRow("huge") << "30000";
+    QTest::addRow("zero") << "0";
+    QTest::addRow("negative") << "-5";
+}
+
+// A hand-edited size must neither hide the strip nor be lost on the next save.
+void ClockFormTests::outlandishFontSizeStillShowsTheStrip() {
+    QFETCH(QString, size);
+    Strip strip(Ini({"FontSize=" + size, "TopSide=0"}));
+    TClockForm& form = strip.Start();
+    QVERIFY(form.height() > 0 && form.height() < ScreenHeight);
+    QVERIFY(form.width() > 0 && form.width() < 32768);
+    QCOMPARE(form.y() + form.height(), ScreenHeight);
+    form.SaveSettings();
+    QVERIFY(strip.SavedLines().contains("FontSize=" + size));
 }
 
 void ClockFormTests::exceptionInHandlerIsShownAndFormGoesOn_data() {
