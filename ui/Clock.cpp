@@ -83,6 +83,10 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     Exit1 = AddMenuItem("Exit1", QStringLiteral("E&xit"), &TClockForm::Exit1Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { orv::Guarded([this] { EndMove(); }); });
 
+    WatchPrimaryScreen(QGuiApplication::primaryScreen());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this,
+            [this](QScreen* screen) { WatchPrimaryScreen(screen); });
+
     clockLabel_->installEventFilter(this);
     ApplyLabelColors();
     ClockForm = this;
@@ -195,6 +199,22 @@ void TClockForm::FitWindowToText() {
 
 void TClockForm::Dock() {
     move(x(), fields_.TopSide ? 0 : ScreenSize().height() - height());
+}
+
+// A new resolution or monitor layout would leave a strip docked at the bottom
+// in mid-air or below the screen; it follows its edge. Left is kept.
+void TClockForm::WatchPrimaryScreen(QScreen* screen) {
+    disconnect(screenWatch_);
+    if (!screen)
+        return;
+    screenWatch_ = connect(screen, &QScreen::geometryChanged, this, [this] {
+        orv::Guarded([this] {
+            if (!fields_.Moving)
+                Dock();
+        });
+    });
+    if (!fields_.Moving && isVisible())
+        orv::Guarded([this] { Dock(); });
 }
 
 bool TClockForm::StayOnTop() const {

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QLabel;
+class QScreen;
 class QMenu;
 class QAction;
 class QTimer;
@@ -69,6 +70,7 @@ private:
     void LoadSettings();
     void ApplyLoaded(const orv::ClockFields& fields, const orv::Appearance& appearance);
     void Dock();
+    void WatchPrimaryScreen(QScreen* screen);
     void Exit1Click();
     void About1Click();
     void Preference1Click();
@@ -91,6 +93,7 @@ private:
     orv::Color labelColor_ = orv::clNavy;
     orv::FontDesc labelFont_;
     bool destroyed_ = false; // FormDestroy has run
+    QMetaObject::Connection screenWatch_;
 
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;

@@ -142,6 +142,7 @@ private slots:
     void moveMode();
     void refusedSaveAtExitIsReportedOnce_data();
     void refusedSaveAtExitIsReportedOnce();
+    void newScreenGeometryDocksAgain();
     void outlandishFontSizeStillShowsTheStrip_data();
     void outlandishFontSizeStillShowsTheStrip();
     void exceptionInHandlerIsShownAndFormGoesOn_data();
@@ -457,6 +458,15 @@ void ClockFormTests::refusedSaveAtExitIsReportedOnce() {
     QCOMPARE(strip.Messages.size(), 1);
     QCOMPARE(strip.Messages.first(), strip.Path + QStringLiteral(" に書き込めません"));
     QCOMPARE(FileBytes(strip.Path), before);
+}
+
+void ClockFormTests::newScreenGeometryDocksAgain() {
+    Strip strip(Ini({"TopSide=0", "Left=40"}));
+    TClockForm& form = strip.Start();
+    form.move(40, 300); // where an old, taller screen had its lower edge
+    QScreen* screen = QGuiApplication::primaryScreen();
+    emit screen->geometryChanged(screen->geometry());
+    QCOMPARE(form.pos(), QPoint(40, ScreenHeight - form.height()));
 }
 
 void ClockFormTests::outlandishFontSizeStillShowsTheStrip_data() {
