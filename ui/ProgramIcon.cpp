@@ -1,16 +1,17 @@
 #include "ProgramIcon.h"
 
-// The resource lives in a static library, so nothing would pull it in
-// unless it is registered by hand.
-static void RegisterIconResource() {
-    Q_INIT_RESOURCE(orvtimer);
-}
+#include <QPixmap>
+
+namespace {
+// XPM is C: compiled in, the icon needs neither a resource nor Qt's image
+// plugins, which would otherwise all be loaded at start to find a reader.
+#include "orvtimer.xpm"
+} // namespace
 
 namespace orv {
 
 QIcon ProgramIcon() {
-    RegisterIconResource();
-    return QIcon(QStringLiteral(":/icons/orvtimer.xpm"));
+    return QIcon(QPixmap(orvtimer_xpm));
 }
 
 } // namespace orv
