@@ -43,7 +43,12 @@ public:
 
 class FakeResources final : public orv::ResourceSource {
 public:
+    int AnswersLeft = std::numeric_limits<int>::max(); // then the figures stay as passed
+
     void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) override {
+        if (AnswersLeft == 0)
+            return;
+        --AnswersLeft;
         UserFree = 85;
         GdiFree = 72;
     }
@@ -142,6 +147,7 @@ private slots:
     void moveMode();
     void refusedSaveAtExitIsReportedOnce_data();
     void refusedSaveAtExitIsReportedOnce();
+    void silentResourcesKeepTheLastFigures();
     void newScreenGeometryDocksAgain();
     void outlandishFontSizeStillShowsTheStrip_data();
     void outlandishFontSizeStillShowsTheStrip();
@@ -458,6 +464,16 @@ void ClockFormTests::refusedSaveAtExitIsReportedOnce() {
     QCOMPARE(strip.Messages.size(), 1);
     QCOMPARE(strip.Messages.first(), strip.Path + QStringLiteral(" に書き込めません"));
     QCOMPARE(FileBytes(strip.Path), before);
+}
+
+// As /proc does when the fitting asks again right after the first tick.
+void ClockFormTests::silentResourcesKeepTheLastFigures() {
+    Strip strip(Ini({"DateFormat=(NONE)", "TimeFormat=(NONE)", "DisplayResource=1"}));
+    strip.Resources.AnswersLeft = 1;
+    const QString text = QStringLiteral("       U:85%  G:72%   ");
+    TClockForm& form = strip.Start();
+    QCOMPARE(strip.Label()->text(), text);
+    QCOMPARE(form.size(), TextSize(strip.Label(), text));
 }
 
 void ClockFormTests::newScreenGeometryDocksAgain() {
