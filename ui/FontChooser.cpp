@@ -1,6 +1,7 @@
 #include "FontChooser.h"
 
 #include "Appearance.h"
+#include "Guard.h"
 #include "ui_FontChooser.h"
 
 #include <QFontDatabase>
@@ -105,13 +106,14 @@ FontChooser::FontChooser(const FontDesc& initial, QWidget* parent)
     // another, the requested name is what comes back.
     connect(ui_->Face, &QFontComboBox::currentFontChanged, this, [this] {
         faceTouched_ = true;
-        UpdateState();
+        orv::Guarded([this] { UpdateState(); });
     });
-    connect(ui_->Style, &QComboBox::currentIndexChanged, this, &FontChooser::UpdateState);
-    connect(ui_->Size, &QComboBox::editTextChanged, this, &FontChooser::UpdateState);
-    connect(ui_->Underline, &QCheckBox::toggled, this, &FontChooser::UpdateState);
-    connect(ui_->StrikeOut, &QCheckBox::toggled, this, &FontChooser::UpdateState);
-    connect(ui_->TextColor, &QComboBox::currentIndexChanged, this, &FontChooser::UpdateState);
+    const auto update = [this] { orv::Guarded([this] { UpdateState(); }); };
+    connect(ui_->Style, &QComboBox::currentIndexChanged, this, update);
+    connect(ui_->Size, &QComboBox::editTextChanged, this, update);
+    connect(ui_->Underline, &QCheckBox::toggled, this, update);
+    connect(ui_->StrikeOut, &QCheckBox::toggled, this, update);
+    connect(ui_->TextColor, &QComboBox::currentIndexChanged, this, update);
     connect(ui_->Buttons, &QDialogButtonBox::accepted, this, &FontChooser::accept);
     connect(ui_->Buttons, &QDialogButtonBox::rejected, this, &FontChooser::reject);
     UpdateState();

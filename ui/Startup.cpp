@@ -110,14 +110,16 @@ int RunOrvTimer(int argc, char** argv) {
             char drained[16];
             while (::read(signalPipe[0], drained, sizeof drained) > 0) {
             }
-            EndProgram();
+            orv::Guarded(EndProgram);
         });
     }
     QObject::connect(&app, &QGuiApplication::commitDataRequest,
-                     [](QSessionManager&) { EndProgram(); });
+                     [](QSessionManager&) { orv::Guarded(EndProgram); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
-        if (ClockForm)
-            ClockForm->close();
+        orv::Guarded([] {
+            if (ClockForm)
+                ClockForm->close();
+        });
     });
 
     ClockFormEnv env;
