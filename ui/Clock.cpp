@@ -151,9 +151,6 @@ void TClockForm::FormCreate() {
 }
 
 void TClockForm::FormDestroy() {
-    if (destroyed_)
-        return;
-    destroyed_ = true;
     // An end in move mode (a signal, a logout) must not store the swapped colours.
     orv::Guarded([this] { EndMove(); });
     orv::Guarded([this] { SaveSettings(); });

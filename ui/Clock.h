@@ -93,7 +93,6 @@ private:
     std::unique_ptr<orv::ResourceSource> figures_; // env_.Resources with its last answer kept
     orv::Color labelColor_ = orv::clNavy;
     orv::FontDesc labelFont_;
-    bool destroyed_ = false; // FormDestroy has run
     QMetaObject::Connection screenWatch_;
 
     QTimer* Timer1 = nullptr;
