@@ -23,16 +23,4 @@ QFont ToQFont(const FontDesc& desc) {
     return font;
 }
 
-FontDesc FromQFont(const QFont& font, Color textColor) {
-    FontDesc d;
-    d.Name = font.family().left(int(MaxFontName)).toStdString();
-    d.Size = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
-    d.FontColor = textColor;
-    d.Bold = font.bold();
-    d.Italic = font.italic();
-    d.Underline = font.underline();
-    d.StrikeOut = font.strikeOut();
-    return d;
-}
-
 } // namespace orv

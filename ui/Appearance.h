@@ -13,8 +13,7 @@ inline Color FromQColor(const QColor& c) {
     return Color(c.red()) | (Color(c.green()) << 8) | (Color(c.blue()) << 16);
 }
 
-// The text colour is not part of QFont; FontDesc carries it beside.
+// The text colour is not part of QFont; it stays in FontDesc.
 QFont ToQFont(const FontDesc& desc);
-FontDesc FromQFont(const QFont& font, Color textColor);
 
 } // namespace orv
