@@ -113,8 +113,15 @@ int RunOrvTimer(int argc, char** argv) {
             orv::Guarded(EndProgram);
         });
     }
-    QObject::connect(&app, &QGuiApplication::commitDataRequest,
-                     [](QSessionManager&) { orv::Guarded(EndProgram); });
+    // The session manager asks this before a logout, which the user may
+    // still cancel, and at checkpoints: keep the strip's place now, and end
+    // only when told to (SIGTERM, SIGHUP, or the display going away).
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [](QSessionManager&) {
+        orv::Guarded([] {
+            if (ClockForm)
+                ClockForm->SaveSettings();
+        });
+    });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
         orv::Guarded([] {
             if (ClockForm)
