@@ -274,12 +274,15 @@ copy_text() {
 }
 
 # menu CHOICE: right-clicks the strip and picks an item by its accelerator.
+# Returns once the menu is gone: until the program has handled the key, the
+# menu still grabs the pointer, and a press meant for the strip would go to it.
 menu() {
     local w h
     read -r _ _ w h <<<"$(geometry "$STRIP")"
     click "$STRIP" $((w / 2)) $((h / 2)) 3
     wait_for 5 popup_open || fail "the context menu did not open"
     xdotool key "$1"
+    wait_for "$WAIT" popup_closed || fail "the context menu is still open after '$1'"
 }
 
 # An override-redirect window of the app is mapped: the popup menu.
@@ -290,6 +293,8 @@ popup_open() {
     done
     return 1
 }
+
+popup_closed() { ! popup_open; }
 
 # exit_via_menu: Exit from the context menu; the program ends with 0.
 exit_via_menu() {
