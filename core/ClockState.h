@@ -20,19 +20,22 @@ inline constexpr Color clYellow = 0x00FFFF;
 inline constexpr std::size_t MaxShortString = 255; // every text we build is cut here
 inline constexpr std::size_t MaxFontName = 31;
 
+// The structs start as zero and false, as the window's fields do before
+// the settings are read; DefaultClockState() is the one list of defaults.
 struct FontDesc {
-    std::string Name = "Arial"; // at most MaxFontName characters
-    int Size = 10;              // points
-    Color FontColor = clYellow;
-    bool Bold = true;
-    bool Italic = true;
+    std::string Name; // at most MaxFontName characters: see CutFaceName
+    int Size = 0;     // points
+    Color FontColor = 0;
+    bool Bold = false;
+    bool Italic = false;
     bool Underline = false;
     bool StrikeOut = false;
 
     friend bool operator==(const FontDesc&, const FontDesc&) = default;
 };
 
-// The six private fields of the clock window.
+// The six private fields of the clock window. TopSide is the side the strip
+// docks to, whatever place a window manager gave it.
 struct ClockFields {
     bool Moving = false;
     std::int16_t DragX = 0;
@@ -46,13 +49,29 @@ struct ClockFields {
 
 // What the window and its label hold besides the fields.
 struct Appearance {
-    Color BackgroundColor = clNavy;
+    Color BackgroundColor = 0;
     FontDesc Font;
-    std::int16_t Left = 100;
-    bool StayOnTop = true; // form style: stay on top vs. normal
+    std::int16_t Left = 0; // the strip's horizontal place in screen pixels
+    bool StayOnTop = false; // form style: stay on top vs. normal
 
     friend bool operator==(const Appearance&, const Appearance&) = default;
 };
+
+// Everything that decides what the strip shows and how, and where it sits.
+// The colours are always the real ones: move mode swaps only what is drawn.
+struct ClockState {
+    ClockFields Fields;
+    Appearance Look;
+
+    friend bool operator==(const ClockState&, const ClockState&) = default;
+};
+
+// A first start's state, and what every setting falls back to.
+ClockState DefaultClockState();
+
+// A face name as stored and shown: its first MaxFontName characters (code
+// points of the UTF-8 text, never half of one).
+std::string CutFaceName(std::string_view utf8);
 
 struct FormatRow {
     std::uint8_t Index;

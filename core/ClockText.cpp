@@ -1,3 +1,5 @@
+// The formatter for the clock's tokens and the composition of the clock text.
+
 #include "ClockText.h"
 
 #include <algorithm>

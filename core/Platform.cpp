@@ -1,3 +1,5 @@
+// The local time, the locale's separators and the /proc figures on Linux.
+
 #include "Platform.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// One settings file read once and saved whole, atomically.
+
 #include "IniFile.h"
 
 #include "Profile.h"

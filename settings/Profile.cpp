@@ -1,3 +1,5 @@
+// The INI text rules: finding, setting and quoting a key's value.
+
 #include "Profile.h"
 
 namespace orv {
@@ -182,18 +184,6 @@ std::string_view CutUtf8Bytes(std::string_view s, std::size_t maxBytes) {
     if (IsContinuation(s[cut]))
         cut = maxBytes;
     return s.substr(0, cut);
-}
-
-std::string_view CutUtf8Chars(std::string_view s, std::size_t maxChars) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (IsContinuation(s[i]))
-            continue;
-        if (chars == maxChars)
-            return s.substr(0, i);
-        ++chars;
-    }
-    return s;
 }
 
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,

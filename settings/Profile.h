@@ -22,9 +22,6 @@ inline constexpr std::size_t MaxProfileValue = 255; // bytes, as the old 256-byt
 // `s` cut to at most `maxBytes` bytes, never ending inside a UTF-8 sequence.
 std::string_view CutUtf8Bytes(std::string_view s, std::size_t maxBytes);
 
-// The first `maxChars` characters (code points) of UTF-8 text `s`.
-std::string_view CutUtf8Chars(std::string_view s, std::size_t maxChars);
-
 // The value of `key` in the first section named `section`: blanks around it
 // dropped, one matching pair of enclosing ' or " removed, then cut to
 // MaxProfileValue bytes. Empty when the section or the key is missing.

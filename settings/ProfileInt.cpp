@@ -1,3 +1,5 @@
+// The integer rules of a settings value: decimal and hexadecimal forms.
+
 #include "ProfileInt.h"
 
 namespace orv {

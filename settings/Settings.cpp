@@ -1,8 +1,9 @@
+// The key table and the loading and saving of the clock state.
+
 #include "Settings.h"
 
 #include "IniFile.h"
 #include "Profile.h"
-#include "ProfileInt.h"
 #include "SettingsHooks.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@
 namespace orv {
 namespace {
 
-enum class ValueKind { Token, YesNo, Integer, Text };
+enum class ValueKind { Text, YesNo, Integer };
 
 // A key's value on its way between the file and the state: Text for tokens
 // and text, Number for integers and yes/no.
@@ -22,18 +23,12 @@ struct StoredValue {
     std::int32_t Number = 0;
 };
 
-struct StateView {
-    const ClockFields& Fields;
-    const Appearance& Look;
-    int WindowTop;
-};
-
+// A key's default is what Store gives for DefaultClockState().
 struct SettingsKey {
     std::string_view Name;
     ValueKind Kind;
-    std::string_view Default; // as the file would hold it
-    StoredValue (*Store)(const StateView&);
-    void (*Apply)(const StoredValue&, ClockFields&, Appearance&);
+    StoredValue (*Store)(const ClockState&);
+    void (*Apply)(const StoredValue&, ClockState&);
 };
 
 StoredValue Text(std::string_view text) {
@@ -60,77 +55,62 @@ std::int16_t Low16(std::int32_t n) {
 }
 
 constexpr std::array<SettingsKey, 14> SettingsKeys{{
-    {"DateFormat", ValueKind::Token, "YYMMDDWWW",
-     [](const StateView& s) { return TokenOf(DateFormats, s.Fields.DateFormat); },
-     [](const StoredValue& v, ClockFields& f, Appearance&) {
-         SetRowOfToken(DateFormats, v, f.DateFormat);
-     }},
-    {"TimeFormat", ValueKind::Token, "HHMMSS",
-     [](const StateView& s) { return TokenOf(TimeFormats, s.Fields.TimeFormat); },
-     [](const StoredValue& v, ClockFields& f, Appearance&) {
-         SetRowOfToken(TimeFormats, v, f.TimeFormat);
-     }},
-    {"DisplayResource", ValueKind::YesNo, "0",
-     [](const StateView& s) { return Number(s.Fields.DisplayResource); },
-     [](const StoredValue& v, ClockFields& f, Appearance&) { f.DisplayResource = v.Number; }},
-    {"TopMost", ValueKind::YesNo, "1", [](const StateView& s) { return Number(s.Look.StayOnTop); },
-     [](const StoredValue& v, ClockFields&, Appearance& a) { a.StayOnTop = v.Number; }},
-    {"BackgroundColor", ValueKind::Integer, "8388608",
-     [](const StateView& s) { return Number(static_cast<std::int32_t>(s.Look.BackgroundColor)); },
-     [](const StoredValue& v, ClockFields&, Appearance& a) {
-         a.BackgroundColor = static_cast<Color>(v.Number);
-     }},
-    {"FontSize", ValueKind::Integer, "10",
-     [](const StateView& s) { return Number(s.Look.Font.Size); },
-     [](const StoredValue& v, ClockFields&, Appearance& a) { a.Font.Size = Low16(v.Number); }},
-    {"FontName", ValueKind::Text, "Arial",
-     [](const StateView& s) { return Text(s.Look.Font.Name); },
-     [](const StoredValue& v, ClockFields&, Appearance& a) {
+    {"DateFormat", ValueKind::Text,
+     [](const ClockState& s) { return TokenOf(DateFormats, s.Fields.DateFormat); },
+     [](const StoredValue& v, ClockState& s) { SetRowOfToken(DateFormats, v, s.Fields.DateFormat); }},
+    {"TimeFormat", ValueKind::Text,
+     [](const ClockState& s) { return TokenOf(TimeFormats, s.Fields.TimeFormat); },
+     [](const StoredValue& v, ClockState& s) { SetRowOfToken(TimeFormats, v, s.Fields.TimeFormat); }},
+    {"DisplayResource", ValueKind::YesNo,
+     [](const ClockState& s) { return Number(s.Fields.DisplayResource); },
+     [](const StoredValue& v, ClockState& s) { s.Fields.DisplayResource = v.Number; }},
+    {"TopMost", ValueKind::YesNo, [](const ClockState& s) { return Number(s.Look.StayOnTop); },
+     [](const StoredValue& v, ClockState& s) { s.Look.StayOnTop = v.Number; }},
+    {"BackgroundColor", ValueKind::Integer,
+     [](const ClockState& s) { return Number(static_cast<std::int32_t>(s.Look.BackgroundColor)); },
+     [](const StoredValue& v, ClockState& s) { s.Look.BackgroundColor = static_cast<Color>(v.Number); }},
+    {"FontSize", ValueKind::Integer, [](const ClockState& s) { return Number(s.Look.Font.Size); },
+     [](const StoredValue& v, ClockState& s) { s.Look.Font.Size = Low16(v.Number); }},
+    {"FontName", ValueKind::Text, [](const ClockState& s) { return Text(s.Look.Font.Name); },
+     [](const StoredValue& v, ClockState& s) {
          if (!v.Text.empty())
-             a.Font.Name = CutUtf8Chars(v.Text, MaxFontName);
+             s.Look.Font.Name = CutFaceName(v.Text);
      }},
-    {"FontColor", ValueKind::Integer, "65535",
-     [](const StateView& s) { return Number(static_cast<std::int32_t>(s.Look.Font.FontColor)); },
-     [](const StoredValue& v, ClockFields&, Appearance& a) {
-         a.Font.FontColor = static_cast<Color>(v.Number);
-     }},
-    {"FontBold", ValueKind::YesNo, "1", [](const StateView& s) { return Number(s.Look.Font.Bold); },
-     [](const StoredValue& v, ClockFields&, Appearance& a) { a.Font.Bold = v.Number; }},
-    {"FontItalic", ValueKind::YesNo, "1",
-     [](const StateView& s) { return Number(s.Look.Font.Italic); },
-     [](const StoredValue& v, ClockFields&, Appearance& a) { a.Font.Italic = v.Number; }},
-    {"FontUnderline", ValueKind::YesNo, "0",
-     [](const StateView& s) { return Number(s.Look.Font.Underline); },
-     [](const StoredValue& v, ClockFields&, Appearance& a) { a.Font.Underline = v.Number; }},
-    {"FontStrikeOut", ValueKind::YesNo, "0",
-     [](const StateView& s) { return Number(s.Look.Font.StrikeOut); },
-     [](const StoredValue& v, ClockFields&, Appearance& a) { a.Font.StrikeOut = v.Number; }},
-    {"Left", ValueKind::Integer, "100", [](const StateView& s) { return Number(s.Look.Left); },
-     [](const StoredValue& v, ClockFields&, Appearance& a) { a.Left = Low16(v.Number); }},
-    {"TopSide", ValueKind::YesNo, "1", [](const StateView& s) { return Number(s.WindowTop == 0); },
-     [](const StoredValue& v, ClockFields& f, Appearance&) { f.TopSide = v.Number; }},
+    {"FontColor", ValueKind::Integer,
+     [](const ClockState& s) { return Number(static_cast<std::int32_t>(s.Look.Font.FontColor)); },
+     [](const StoredValue& v, ClockState& s) { s.Look.Font.FontColor = static_cast<Color>(v.Number); }},
+    {"FontBold", ValueKind::YesNo, [](const ClockState& s) { return Number(s.Look.Font.Bold); },
+     [](const StoredValue& v, ClockState& s) { s.Look.Font.Bold = v.Number; }},
+    {"FontItalic", ValueKind::YesNo, [](const ClockState& s) { return Number(s.Look.Font.Italic); },
+     [](const StoredValue& v, ClockState& s) { s.Look.Font.Italic = v.Number; }},
+    {"FontUnderline", ValueKind::YesNo,
+     [](const ClockState& s) { return Number(s.Look.Font.Underline); },
+     [](const StoredValue& v, ClockState& s) { s.Look.Font.Underline = v.Number; }},
+    {"FontStrikeOut", ValueKind::YesNo,
+     [](const ClockState& s) { return Number(s.Look.Font.StrikeOut); },
+     [](const StoredValue& v, ClockState& s) { s.Look.Font.StrikeOut = v.Number; }},
+    {"Left", ValueKind::Integer, [](const ClockState& s) { return Number(s.Look.Left); },
+     [](const StoredValue& v, ClockState& s) { s.Look.Left = Low16(v.Number); }},
+    // From the side the strip docks to, not from its place: a window manager
+    // may keep it below a panel at the top.
+    {"TopSide", ValueKind::YesNo, [](const ClockState& s) { return Number(s.Fields.TopSide); },
+     [](const StoredValue& v, ClockState& s) { s.Fields.TopSide = v.Number; }},
 }};
 
-std::int32_t DefaultNumber(const SettingsKey& key) {
-    return ParseProfileInt(key.Default).value_or(0);
-}
-
-StoredValue Read(const IniFile& ini, const SettingsKey& key) {
+StoredValue Read(const IniFile& ini, const SettingsKey& key, const StoredValue& fallback) {
     switch (key.Kind) {
-    case ValueKind::Token:
     case ValueKind::Text:
-        return Text(ini.ReadString(SettingsSection, key.Name, key.Default));
+        return Text(ini.ReadString(SettingsSection, key.Name, fallback.Text));
     case ValueKind::YesNo:
-        return Number(ini.ReadBool(SettingsSection, key.Name, DefaultNumber(key) != 0));
+        return Number(ini.ReadBool(SettingsSection, key.Name, fallback.Number != 0));
     case ValueKind::Integer:
         break;
     }
-    return Number(ini.ReadInteger(SettingsSection, key.Name, DefaultNumber(key)));
+    return Number(ini.ReadInteger(SettingsSection, key.Name, fallback.Number));
 }
 
 void Write(IniFile& ini, const SettingsKey& key, const StoredValue& value) {
     switch (key.Kind) {
-    case ValueKind::Token:
     case ValueKind::Text:
         return ini.WriteString(SettingsSection, key.Name, value.Text);
     case ValueKind::YesNo:
@@ -152,30 +132,29 @@ QString SettingsFilePath() {
         .filePath(QString::fromLatin1(SettingsFileName));
 }
 
-void ApplyDefaultSettings(ClockFields& fields, Appearance& appearance) {
-    for (const SettingsKey& key : SettingsKeys)
-        key.Apply({std::string(key.Default), DefaultNumber(key)}, fields, appearance);
-}
-
-void LoadSettings(const QString& path, ClockFields& fields, Appearance& appearance,
-                  const SettingsKeyHook& beforeApply) {
+ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply) {
     const IniFile ini(path);
+    const ClockState defaults = DefaultClockState();
+    // Loading happens while the window is created, when its fields are still
+    // zero and its look is the design's: a value that names nothing (an
+    // unknown token, an empty face) leaves its item there.
+    ClockState state;
+    state.Look = defaults.Look;
     try {
         for (const SettingsKey& key : SettingsKeys) {
-            StoredValue value = Read(ini, key);
+            StoredValue value = Read(ini, key, key.Store(defaults));
             if (beforeApply)
                 beforeApply(key.Name);
-            key.Apply(value, fields, appearance);
+            key.Apply(value, state);
         }
     } catch (const std::exception&) {
-        ApplyDefaultSettings(fields, appearance);
+        return defaults;
     }
+    return state;
 }
 
-void SaveSettings(const QString& path, const ClockFields& fields, const Appearance& appearance,
-                  int windowTop, const SettingsKeyHook& beforeWrite) {
+void SaveSettings(const QString& path, const ClockState& state, const SettingsKeyHook& beforeWrite) {
     IniFile ini(path);
-    const StateView state{fields, appearance, windowTop};
     // The fourteen writes reach the disk together, so that a crash never
     // leaves half a save; a refused write still keeps the keys before it.
     try {
@@ -194,13 +173,12 @@ void SaveSettings(const QString& path, const ClockFields& fields, const Appearan
     ini.Commit();
 }
 
-void LoadSettings(const QString& path, ClockFields& fields, Appearance& appearance) {
-    LoadSettings(path, fields, appearance, {});
+ClockState LoadSettings(const QString& path) {
+    return LoadSettings(path, {});
 }
 
-void SaveSettings(const QString& path, const ClockFields& fields, const Appearance& appearance,
-                  int windowTop) {
-    SaveSettings(path, fields, appearance, windowTop, {});
+void SaveSettings(const QString& path, const ClockState& state) {
+    SaveSettings(path, state, {});
 }
 
 } // namespace orv

@@ -28,15 +28,15 @@ private:
 // Worked out anew on every call.
 QString SettingsFilePath();
 
-// Reads every stored item into `fields` (all but Moving and DragX) and
-// `appearance`. Never raises on the file's content; a failure while applying
-// leaves every item at its default.
-void LoadSettings(const QString& path, ClockFields& fields, Appearance& appearance);
+// The stored state: every item the file holds, each missing or malformed
+// value at its default (Moving and DragX are never stored: false and 0).
+// Never raises on the file's content; a failure while applying gives
+// DefaultClockState() as a whole.
+ClockState LoadSettings(const QString& path);
 
-// Writes the fourteen keys in order. "TopSide" is written from whether
-// windowTop is 0. Raises SettingsWriteError at the first refused write; the
-// keys before it stay written.
-void SaveSettings(const QString& path, const ClockFields& fields, const Appearance& appearance,
-                  int windowTop);
+// Writes the fourteen keys in order, "TopSide" from the side the strip docks
+// to. Raises SettingsWriteError at the first refused write; the keys before
+// it stay written.
+void SaveSettings(const QString& path, const ClockState& state);
 
 } // namespace orv

@@ -1,7 +1,7 @@
 #pragma once
-// LoadSettings and SaveSettings with a hook that runs before each key is
-// applied or written, in key order. A hook that raises stands for a failure
-// at that key; tests use it to reach the failure rules.
+// For tests only: LoadSettings and SaveSettings with a hook that runs before
+// each key is applied or written, in key order. A hook that raises stands for
+// a failure at that key.
 
 #include "Settings.h"
 
@@ -12,12 +12,7 @@ namespace orv {
 
 using SettingsKeyHook = std::function<void(std::string_view key)>;
 
-void LoadSettings(const QString& path, ClockFields& fields, Appearance& appearance,
-                  const SettingsKeyHook& beforeApply);
-void SaveSettings(const QString& path, const ClockFields& fields, const Appearance& appearance,
-                  int windowTop, const SettingsKeyHook& beforeWrite);
-
-// Every item of the key table at its default.
-void ApplyDefaultSettings(ClockFields& fields, Appearance& appearance);
+ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply);
+void SaveSettings(const QString& path, const ClockState& state, const SettingsKeyHook& beforeWrite);
 
 } // namespace orv

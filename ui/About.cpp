@@ -1,3 +1,5 @@
+// The about box.
+
 #include "About.h"
 
 #include "Pref.h"
@@ -7,7 +9,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 
-TAboutBox* AboutBox = nullptr;
+QPointer<TAboutBox> AboutBox;
 
 namespace {
 

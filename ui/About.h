@@ -2,6 +2,7 @@
 // The about box: product name, version and the program's icon.
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
@@ -24,4 +25,4 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-extern TAboutBox* AboutBox;
+extern QPointer<TAboutBox> AboutBox;

@@ -1,6 +1,8 @@
+// The standard font and colour choosers behind the seam.
+
 #include "Choosers.h"
 
-#include "Appearance.h"
+#include "QtValues.h"
 #include "FontChooser.h"
 
 #include <QColorDialog>
@@ -8,7 +10,7 @@
 namespace orv {
 namespace {
 
-class StandardChoosers final : public Choosers {
+class DesktopChoosers final : public Choosers {
 public:
     std::optional<FontDesc> ChooseFont(QWidget* parent, const FontDesc& initial) override {
         return FontChooser::Choose(parent, initial);
@@ -21,17 +23,11 @@ public:
     }
 };
 
-StandardChoosers standardChoosers;
-Choosers* current = &standardChoosers;
-
 } // namespace
 
-Choosers& CurrentChoosers() {
-    return *current;
-}
-
-void SetChoosers(Choosers* choosers) {
-    current = choosers ? choosers : &standardChoosers;
+Choosers& StandardChoosers() {
+    static DesktopChoosers choosers;
+    return choosers;
 }
 
 } // namespace orv

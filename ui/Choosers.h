@@ -1,6 +1,7 @@
 #pragma once
 // The two modal choosers the preferences dialog runs, behind one seam so that
-// tests can confirm or cancel them without a nested event loop.
+// tests can confirm or cancel them without a nested event loop; the clock
+// window hands the dialog the ones its environment names.
 
 #include "ClockState.h"
 
@@ -18,9 +19,7 @@ public:
     virtual std::optional<Color> ChooseColor(QWidget* parent, Color initial) = 0;
 };
 
-// The choosers in use: the standard ones unless SetChoosers put others in place.
-Choosers& CurrentChoosers();
-// Not owned; nullptr restores the standard choosers.
-void SetChoosers(Choosers* choosers);
+// The font chooser of our own and the standard colour chooser.
+Choosers& StandardChoosers();
 
 } // namespace orv

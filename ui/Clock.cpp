@@ -1,14 +1,16 @@
+// The clock strip: its state, tick, fitting, docking, menu, keys and move mode.
+
 #include "Clock.h"
 #include "ui_Clock.h"
 
 #include "About.h"
-#include "Appearance.h"
+#include "Choosers.h"
+#include "QtValues.h"
 #include "Guard.h"
 #include "Platform.h"
 #include "Pref.h"
 #include "ProgramIcon.h"
 #include "Settings.h"
-#include "SettingsHooks.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,11 +31,6 @@ QPointer<TClockForm> ClockForm;
 namespace {
 
 constexpr int TickInterval = 900; // ms
-
-TClockForm::MessageSink& MessageSinkForTesting() {
-    static TClockForm::MessageSink sink;
-    return sink;
-}
 
 // The whole primary screen, panels included: the strip docks to its very edges.
 QSize ScreenSize() {
@@ -71,7 +68,6 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui_(std::make_unique<Ui::TClockForm>()), env_(std::move(env)) {
     ui_->setupUi(this);
-    clockLabel_ = ui_->ClockLabel;
     setWindowIcon(orv::ProgramIcon());
 
     if (!env_.Clock) {
@@ -93,20 +89,18 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     // No shortcuts on these actions: Ctrl+C belongs to FormKeyDown.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Move1 = AddMenuItem("Move1", QStringLiteral("&Move"), &TClockForm::BeginMove);
-    Preference1 =
-        AddMenuItem("Preference1", QStringLiteral("&Preference..."), &TClockForm::Preference1Click);
-    About1 = AddMenuItem("About1", QStringLiteral("&About..."), &TClockForm::About1Click);
-    N1 = PopupMenu1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    Exit1 = AddMenuItem("Exit1", QStringLiteral("E&xit"), &TClockForm::Exit1Click);
+    AddMenuItem("Move1", QStringLiteral("&Move"), &TClockForm::BeginMove);
+    AddMenuItem("Preference1", QStringLiteral("&Preference..."), &TClockForm::Preference1Click);
+    AddMenuItem("About1", QStringLiteral("&About..."), &TClockForm::About1Click);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    AddMenuItem("Exit1", QStringLiteral("E&xit"), &TClockForm::Exit1Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { orv::Guarded([this] { EndMove(); }); });
 
     WatchPrimaryScreen(QGuiApplication::primaryScreen());
     connect(qApp, &QGuiApplication::primaryScreenChanged, this,
             [this](QScreen* screen) { WatchPrimaryScreen(screen); });
 
-    clockLabel_->installEventFilter(this);
+    Label()->installEventFilter(this);
     ApplyLabelColors();
     ClockForm = this;
     Timer1->start();
@@ -120,30 +114,29 @@ TClockForm::~TClockForm() {
     if (current)
         ClockForm = nullptr;
     Timer1->stop();
-    clockLabel_->removeEventFilter(this);
+    Label()->removeEventFilter(this);
     FormDestroy();
     if (current)
         orv::SetAppErrorHandler({});
 }
 
-QAction* TClockForm::AddMenuItem(const char* name, const QString& caption,
-                                 void (TClockForm::*handler)()) {
+void TClockForm::AddMenuItem(const char* name, const QString& caption,
+                             void (TClockForm::*handler)()) {
     QAction* item = PopupMenu1->addAction(caption);
     item->setObjectName(QLatin1String(name));
     connect(item, &QAction::triggered, this,
             [this, handler] { orv::Guarded([this, handler] { (this->*handler)(); }); });
-    return item;
 }
 
-void TClockForm::SetMessageSinkForTesting(MessageSink sink) {
-    MessageSinkForTesting() = std::move(sink);
+QLabel* TClockForm::Label() const {
+    return ui_->ClockLabel;
 }
 
 void TClockForm::FormCreate() {
     orv::SetAppErrorHandler([this](const QString& message) { ShowAppException(message); });
     orv::Guarded([this] {
         LoadSettings();
-        fields_.Moving = false;
+        state_.Fields.Moving = false;
         Timer1Timer();
         FitWindowToText();
         Dock();
@@ -151,8 +144,8 @@ void TClockForm::FormCreate() {
 }
 
 void TClockForm::FormDestroy() {
-    // An end in move mode (a signal, a logout) must not store the swapped colours.
-    orv::Guarded([this] { EndMove(); });
+    // The state holds the real colours in move mode too, so an end there
+    // (a signal, a logout) stores what the user chose.
     orv::Guarded([this] { SaveSettings(); });
 }
 
@@ -161,60 +154,48 @@ QString TClockForm::SettingsPath() const {
 }
 
 void TClockForm::LoadSettings() {
-    orv::ClockFields fields = fields_;
-    orv::Appearance appearance;
-    orv::LoadSettings(SettingsPath(), fields, appearance);
-    try {
-        ApplyLoaded(fields, appearance);
-    } catch (...) {
-        orv::ApplyDefaultSettings(fields, appearance);
-        ApplyLoaded(fields, appearance);
-    }
+    SetState(orv::LoadSettings(SettingsPath()));
 }
 
-void TClockForm::ApplyLoaded(const orv::ClockFields& fields, const orv::Appearance& appearance) {
-    fields_.TopSide = fields.TopSide;
-    fields_.TimeFormat = fields.TimeFormat;
-    fields_.DateFormat = fields.DateFormat;
-    fields_.DisplayResource = fields.DisplayResource;
-    SetStayOnTop(appearance.StayOnTop);
-    SetLabelColor(appearance.BackgroundColor);
-    SetLabelFont(appearance.Font);
-    move(appearance.Left, y());
+void TClockForm::SetState(const orv::ClockState& state) {
+    state_ = state;
+    ShowState();
+}
+
+void TClockForm::ShowState() {
+    Label()->setFont(orv::ToQFont(state_.Look.Font));
+    ApplyLabelColors();
+    SetStayOnTop(state_.Look.StayOnTop);
+    Dock();
 }
 
 void TClockForm::SaveSettings() {
-    orv::Appearance appearance;
-    appearance.BackgroundColor = labelColor_;
-    appearance.Font = labelFont_;
-    appearance.Left = static_cast<std::int16_t>(x());
-    appearance.StayOnTop = StayOnTop();
-    orv::SaveSettings(SettingsPath(), fields_, appearance, y());
+    orv::SaveSettings(SettingsPath(), state_);
 }
 
 QString TClockForm::ComposeClockText() const {
     // The clock text is 8-bit: one character per byte.
     return QString::fromLatin1(
-        orv::ComposeClockText(fields_, *env_.Clock, env_.Separators, *figures_));
+        orv::ComposeClockText(state_.Fields, *env_.Clock, env_.Separators, *figures_));
 }
 
 void TClockForm::Timer1Timer() {
     const QString text = ComposeClockText();
-    if (text != clockLabel_->text())
-        clockLabel_->setText(text);
+    if (text != Label()->text())
+        Label()->setText(text);
 }
 
 void TClockForm::FitWindowToText() {
     const QString text = ComposeClockText();
-    clockLabel_->setText(text);
-    const QFontMetrics metrics(clockLabel_->font());
+    Label()->setText(text);
+    const QFontMetrics metrics(Label()->font());
     const QSize size(metrics.horizontalAdvance(text), metrics.lineSpacing());
     setFixedSize(size);
-    clockLabel_->setGeometry(QRect(QPoint(0, 0), size));
+    Label()->setGeometry(QRect(QPoint(0, 0), size));
 }
 
 void TClockForm::Dock() {
-    move(x(), fields_.TopSide ? 0 : ScreenSize().height() - height());
+    move(state_.Look.Left, state_.Fields.TopSide ? 0 : ScreenSize().height() - height());
 }
 
 // A new resolution or monitor layout would leave a strip docked at the bottom
@@ -225,20 +206,16 @@ void TClockForm::WatchPrimaryScreen(QScreen* screen) {
         return;
     screenWatch_ = connect(screen, &QScreen::geometryChanged, this, [this] {
         orv::Guarded([this] {
-            if (!fields_.Moving)
+            if (!state_.Fields.Moving)
                 Dock();
         });
     });
-    if (!fields_.Moving && isVisible())
+    if (!state_.Fields.Moving && isVisible())
         orv::Guarded([this] { Dock(); });
 }
 
-bool TClockForm::StayOnTop() const {
-    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
 void TClockForm::SetStayOnTop(bool on) {
-    if (StayOnTop() == on)
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
     // Changing the flag destroys the native window and hides the form.
     const bool wasVisible = isVisible();
@@ -249,30 +226,16 @@ void TClockForm::SetStayOnTop(bool on) {
         show();
 }
 
-orv::Color TClockForm::LabelColor() const {
-    return labelColor_;
-}
-
-void TClockForm::SetLabelColor(orv::Color c) {
-    labelColor_ = c;
-    ApplyLabelColors();
-}
-
-orv::FontDesc TClockForm::LabelFont() const {
-    return labelFont_;
-}
-
-void TClockForm::SetLabelFont(const orv::FontDesc& font) {
-    labelFont_ = font;
-    clockLabel_->setFont(orv::ToQFont(font));
-    ApplyLabelColors();
-}
-
+// What is drawn: the state's colours, swapped while in move mode.
 void TClockForm::ApplyLabelColors() {
-    QPalette palette = clockLabel_->palette();
-    palette.setColor(QPalette::Window, orv::ToQColor(labelColor_));
-    palette.setColor(QPalette::WindowText, orv::ToQColor(labelFont_.FontColor));
-    clockLabel_->setPalette(palette);
+    orv::Color back = state_.Look.BackgroundColor;
+    orv::Color text = state_.Look.Font.FontColor;
+    if (state_.Fields.Moving)
+        std::swap(back, text);
+    QPalette palette = Label()->palette();
+    palette.setColor(QPalette::Window, orv::ToQColor(back));
+    palette.setColor(QPalette::WindowText, orv::ToQColor(text));
+    Label()->setPalette(palette);
     setPalette(palette);
 }
 
@@ -282,14 +245,14 @@ void TClockForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TClockForm::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
-    if (fields_.Moving) {
+    if (state_.Fields.Moving) {
         if (key == Qt::Key_Escape)
             EndMove();
         return;
     }
     const Qt::KeyboardModifiers held = shift & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
     if (key == Qt::Key_C && held == Qt::ControlModifier)
-        QGuiApplication::clipboard()->setText(clockLabel_->text());
+        QGuiApplication::clipboard()->setText(Label()->text());
 }
 
 void TClockForm::Exit1Click() {
@@ -304,16 +267,25 @@ void TClockForm::About1Click() {
 }
 
 void TClockForm::Preference1Click() {
-    PrefDlg = new TPrefDlg(nullptr);
+    orv::Choosers& choosers = env_.Choosers ? *env_.Choosers : orv::StandardChoosers();
+    PrefDlg = new TPrefDlg(state_, choosers,
+                           [this](const orv::ClockState& edited) { PrefDlgOK(edited); });
     const DialogHandle<TPrefDlg> dialog(PrefDlg);
     dialog->setWindowModality(Qt::ApplicationModal);
     if (dialog->exec() == QDialog::Accepted)
         FitWindowToText();
 }
 
+// The dialog's choices become the state, shown and saved; the caller then
+// fits the strip to the new text, even when the save was refused.
+void TClockForm::PrefDlgOK(const orv::ClockState& edited) {
+    SetState(edited);
+    SaveSettings();
+}
+
 void TClockForm::ShowAppException(const QString& message) {
-    if (MessageSinkForTesting()) {
-        MessageSinkForTesting()(message);
+    if (env_.ShowMessage) {
+        env_.ShowMessage(message);
         return;
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok);
@@ -321,32 +293,37 @@ void TClockForm::ShowAppException(const QString& message) {
 }
 
 void TClockForm::BeginMove() {
-    if (fields_.Moving)
+    if (state_.Fields.Moving)
         return;
-    fields_.Moving = true;
+    state_.Fields.Moving = true;
     Timer1->stop();
-    clockLabel_->setText(QStringLiteral("Drag me!"));
+    Label()->setText(QStringLiteral("Drag me!"));
     SwapLabelColors();
 }
 
 void TClockForm::EndMove() {
-    if (!fields_.Moving)
+    if (!state_.Fields.Moving)
         return;
     SwapLabelColors();
     Timer1->start();
     // Cleared before the tick, so that a failing tick cannot leave the mode
     // half ended (colours back, yet still moving).
-    fields_.Moving = false;
+    state_.Fields.Moving = false;
     Timer1Timer();
 }
 
+// Only what is drawn changes places; the state keeps the real colours.
 void TClockForm::SwapLabelColors() {
-    std::swap(labelColor_, labelFont_.FontColor);
-    ApplyLabelColors();
+    QPalette palette = Label()->palette();
+    const QColor back = palette.color(QPalette::Window);
+    palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, back);
+    Label()->setPalette(palette);
+    setPalette(palette);
 }
 
 bool TClockForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != clockLabel_)
+    if (watched != Label())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -378,7 +355,7 @@ bool TClockForm::eventFilter(QObject* watched, QEvent* event) {
 // X reports lags behind a move we have just made, which would make the
 // strip jitter while it follows the pointer.
 QPoint TClockForm::LabelPoint(const QMouseEvent& event) const {
-    return clockLabel_->mapFromGlobal(event.globalPosition()).toPoint();
+    return Label()->mapFromGlobal(event.globalPosition()).toPoint();
 }
 
 void TClockForm::PopupAt(QPoint globalPos) {
@@ -387,32 +364,32 @@ void TClockForm::PopupAt(QPoint globalPos) {
 }
 
 void TClockForm::ClockLabelMouseDown(Qt::MouseButton, QPoint at) {
-    if (fields_.Moving)
-        fields_.DragX = static_cast<std::int16_t>(at.x());
+    if (state_.Fields.Moving)
+        state_.Fields.DragX = static_cast<std::int16_t>(at.x());
 }
 
 void TClockForm::ClockLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift,
                                      QPoint at) {
     constexpr Qt::KeyboardModifiers shiftKeys =
         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if (!fields_.Moving || buttons != Qt::LeftButton || (shift & shiftKeys))
+    if (!state_.Fields.Moving || buttons != Qt::LeftButton || (shift & shiftKeys))
         return;
     const QSize screen = ScreenSize();
-    int newLeft = x() + at.x() - fields_.DragX;
+    int newLeft = x() + at.x() - state_.Fields.DragX;
     if (newLeft < 0)
         newLeft = 0;
     if (width() < screen.width() && newLeft + width() > screen.width())
         newLeft = screen.width() - width();
-    move(newLeft, y());
-    const QPoint pointer = clockLabel_->mapToGlobal(at);
-    fields_.TopSide = pointer.y() < screen.height() / 2;
+    state_.Look.Left = static_cast<std::int16_t>(newLeft);
+    const QPoint pointer = Label()->mapToGlobal(at);
+    state_.Fields.TopSide = pointer.y() < screen.height() / 2;
     Dock();
 }
 
 void TClockForm::ClockLabelMouseUp(Qt::MouseButton, QPoint) {
-    if (!fields_.Moving)
+    if (!state_.Fields.Moving)
         return;
     EndMove();
-    fields_.DragX = 0;
+    state_.Fields.DragX = 0;
     SaveSettings();
 }

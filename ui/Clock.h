@@ -14,7 +14,6 @@
 class QLabel;
 class QScreen;
 class QMenu;
-class QAction;
 class QTimer;
 class QMouseEvent;
 
@@ -22,12 +21,19 @@ namespace Ui {
 class TClockForm;
 }
 
-// What the window reads from the machine; tests replace each part.
+namespace orv {
+class Choosers;
+}
+
+// What the window reads from the machine and whom it asks; tests replace
+// each part. Null and empty parts take the real ones.
 struct ClockFormEnv {
-    const orv::ClockSource* Clock = nullptr;  // null: the system clock
-    orv::ResourceSource* Resources = nullptr; // null: /proc
+    const orv::ClockSource* Clock = nullptr;  // the system clock
+    orv::ResourceSource* Resources = nullptr; // /proc
     orv::Separators Separators{};             // read once at start by main
-    QString SettingsPath;                     // empty: beside the executable
+    QString SettingsPath;                     // beside the executable
+    orv::Choosers* Choosers = nullptr;        // the standard font and colour choosers
+    std::function<void(const QString& message)> ShowMessage; // the error box
 };
 
 class TClockForm : public QWidget {
@@ -37,25 +43,13 @@ public:
     explicit TClockForm(ClockFormEnv env = {}, QWidget* parent = nullptr);
     ~TClockForm() override; // runs FormDestroy (the last save)
 
-    // --- the clock state, read and written by the preferences dialog ---
-    orv::ClockFields& Fields() { return fields_; }
-    const orv::ClockFields& Fields() const { return fields_; }
-    bool StayOnTop() const;        // form style
-    void SetStayOnTop(bool on);    // re-creates the native window when it changes
-    orv::Color LabelColor() const; // ClockLabel background
-    void SetLabelColor(orv::Color c);
-    orv::FontDesc LabelFont() const; // ClockLabel font, text colour included
-    void SetLabelFont(const orv::FontDesc& font);
-    QLabel* ClockLabel() const { return clockLabel_; }
+    const orv::ClockState& State() const { return state_; }
+    // Takes `state` whole and shows it: font, colours, stay-on-top, place.
+    void SetState(const orv::ClockState& state);
 
     void SaveSettings(); // raises orv::SettingsWriteError when refused
     void FitWindowToText();
     QString SettingsPath() const;
-
-    // Tests capture the error handler's messages here instead of a modal box;
-    // an empty function restores the box.
-    using MessageSink = std::function<void(const QString& message)>;
-    static void SetMessageSinkForTesting(MessageSink sink);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,12 +62,14 @@ private:
     void Timer1Timer();
     QString ComposeClockText() const;
     void LoadSettings();
-    void ApplyLoaded(const orv::ClockFields& fields, const orv::Appearance& appearance);
+    void ShowState();
+    void SetStayOnTop(bool on); // re-creates the native window when it changes
     void Dock();
     void WatchPrimaryScreen(QScreen* screen);
     void Exit1Click();
     void About1Click();
     void Preference1Click();
+    void PrefDlgOK(const orv::ClockState& edited);
     void ShowAppException(const QString& message);
     void BeginMove();
     void EndMove();
@@ -83,28 +79,20 @@ private:
     void ClockLabelMouseUp(Qt::MouseButton button, QPoint at);
     void PopupAt(QPoint globalPos);
     void ApplyLabelColors();
+    QLabel* Label() const;
     QPoint LabelPoint(const QMouseEvent& event) const;
-    QAction* AddMenuItem(const char* name, const QString& caption, void (TClockForm::*handler)());
+    void AddMenuItem(const char* name, const QString& caption, void (TClockForm::*handler)());
 
     std::unique_ptr<Ui::TClockForm> ui_;
     ClockFormEnv env_;
     std::unique_ptr<orv::ClockSource> ownClock_;
     std::unique_ptr<orv::ResourceSource> ownResources_;
     std::unique_ptr<orv::ResourceSource> figures_; // env_.Resources with its last answer kept
-    orv::Color labelColor_ = orv::clNavy;
-    orv::FontDesc labelFont_;
+    orv::ClockState state_;
     QMetaObject::Connection screenWatch_;
 
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    QAction* Move1 = nullptr;
-    QAction* Preference1 = nullptr;
-    QAction* About1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* Exit1 = nullptr;
-
-    orv::ClockFields fields_;
-    QLabel* clockLabel_ = nullptr;
 };
 
 // The one clock window while it exists.

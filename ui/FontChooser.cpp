@@ -1,6 +1,8 @@
+// The font chooser of our own.
+
 #include "FontChooser.h"
 
-#include "Appearance.h"
+#include "QtValues.h"
 #include "Guard.h"
 #include "ui_FontChooser.h"
 
@@ -136,7 +138,7 @@ bool FontChooser::SizeAcceptable() const {
 FontDesc FontChooser::Selected() const {
     FontDesc f = initial_;
     if (faceTouched_)
-        f.Name = FaceName(ui_->Face->currentFont()).left(int(MaxFontName)).toStdString();
+        f.Name = CutFaceName(FaceName(ui_->Face->currentFont()).toStdString());
     f.Size = SizeAcceptable() ? ui_->Size->currentText().toInt() : lastGoodSize_;
     const int style = ui_->Style->currentIndex();
     f.Bold = style == Bold || style == BoldItalic;

@@ -1,4 +1,8 @@
+// Reports what an event handler threw to the installed error handler.
+
 #include "Guard.h"
+
+#include "ClockState.h"
 
 #include <QDebug>
 
@@ -34,7 +38,7 @@ void ReportCurrentException() noexcept {
     }
     // Messages are short strings; the handler itself must not throw out of here.
     try {
-        ReportAppException(message.left(255));
+        ReportAppException(message.left(qsizetype(MaxShortString)));
     } catch (...) {
     }
 }

@@ -1,8 +1,9 @@
+// The preferences dialog and its clickable colour panels.
+
 #include "Pref.h"
 
-#include "Appearance.h"
+#include "QtValues.h"
 #include "Choosers.h"
-#include "Clock.h"
 #include "Guard.h"
 #include "ui_Pref.h"
 
@@ -19,7 +20,7 @@
 
 #include <algorithm>
 
-TPrefDlg* PrefDlg = nullptr;
+QPointer<TPrefDlg> PrefDlg;
 
 namespace orv {
 
@@ -99,7 +100,10 @@ std::uint8_t PickedRow(const QComboBox* list, std::uint8_t current) {
 
 } // namespace
 
-TPrefDlg::TPrefDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()) {
+TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Choosers& choosers, OKHandler onOK,
+                   QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()), choosers_(choosers),
+      onOK_(std::move(onOK)), state_(state) {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -166,38 +170,33 @@ void TPrefDlg::showEvent(QShowEvent* event) {
 }
 
 void TPrefDlg::FormCreate() {
-    if (!ClockForm)
-        return;
-    const orv::ClockFields& fields = ClockForm->Fields();
+    const orv::ClockFields& fields = state_.Fields;
     SelectRow(ui_->TimeFmt, fields.TimeFormat);
     SelectRow(ui_->DateFmt, fields.DateFormat);
     ui_->RscVisible->setChecked(fields.DisplayResource);
-    ui_->TopMost->setChecked(ClockForm->StayOnTop());
-    ShowBackground(ClockForm->LabelColor());
-    ShowSampleFont(ClockForm->LabelFont());
+    ui_->TopMost->setChecked(state_.Look.StayOnTop);
+    ShowBackground(state_.Look.BackgroundColor);
+    ShowSampleFont(state_.Look.Font);
 }
 
 void TPrefDlg::BkgndColorPanelClick() {
-    if (const auto color = orv::CurrentChoosers().ChooseColor(this, background_))
+    if (const auto color = choosers_.ChooseColor(this, state_.Look.BackgroundColor))
         ShowBackground(*color);
 }
 
 void TPrefDlg::ForegndColorPanelClick() {
-    if (const auto font = orv::CurrentChoosers().ChooseFont(this, sampleFont_))
+    if (const auto font = choosers_.ChooseFont(this, state_.Look.Font))
         ShowSampleFont(*font);
 }
 
 void TPrefDlg::OKBtnClick() {
-    if (!ClockForm)
-        return;
-    orv::ClockFields& fields = ClockForm->Fields();
-    fields.TimeFormat = PickedRow(ui_->TimeFmt, fields.TimeFormat);
-    fields.DateFormat = PickedRow(ui_->DateFmt, fields.DateFormat);
-    fields.DisplayResource = ui_->RscVisible->isChecked();
-    ClockForm->SetStayOnTop(ui_->TopMost->isChecked());
-    ClockForm->SetLabelColor(background_);
-    ClockForm->SetLabelFont(sampleFont_);
-    ClockForm->SaveSettings();
+    orv::ClockState edited = state_;
+    edited.Fields.TimeFormat = PickedRow(ui_->TimeFmt, edited.Fields.TimeFormat);
+    edited.Fields.DateFormat = PickedRow(ui_->DateFmt, edited.Fields.DateFormat);
+    edited.Fields.DisplayResource = ui_->RscVisible->isChecked();
+    edited.Look.StayOnTop = ui_->TopMost->isChecked();
+    if (onOK_)
+        onOK_(edited);
 }
 
 void TPrefDlg::FormKeyDown(const QKeyEvent& key) {
@@ -212,7 +211,7 @@ void TPrefDlg::FormKeyDown(const QKeyEvent& key) {
 }
 
 void TPrefDlg::ShowBackground(orv::Color color) {
-    background_ = color;
+    state_.Look.BackgroundColor = color;
     // The sample fills no background of its own, so it shows this colour too.
     QPalette palette = ui_->BkgndColorPanel->palette();
     palette.setColor(QPalette::Window, orv::ToQColor(color));
@@ -220,10 +219,10 @@ void TPrefDlg::ShowBackground(orv::Color color) {
 }
 
 void TPrefDlg::ShowSampleFont(const orv::FontDesc& font) {
-    sampleFont_ = font;
-    const QString face = QString::fromStdString(font.Name).left(int(orv::MaxFontName));
-    sampleFont_.Name = face.toStdString();
-    ui_->ForegndColorPanel->setFont(orv::ToQFont(sampleFont_));
+    state_.Look.Font = font;
+    state_.Look.Font.Name = orv::CutFaceName(font.Name);
+    const QString face = QString::fromStdString(state_.Look.Font.Name);
+    ui_->ForegndColorPanel->setFont(orv::ToQFont(state_.Look.Font));
     QPalette palette = ui_->ForegndColorPanel->palette();
     palette.setColor(QPalette::WindowText, orv::ToQColor(font.FontColor));
     ui_->ForegndColorPanel->setPalette(palette);

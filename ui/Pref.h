@@ -1,12 +1,14 @@
 #pragma once
-// The preferences dialog: working copies of the clock state, written back
-// into the clock window and saved only on OK.
+// The preferences dialog: it is handed a copy of the clock state, edits it in
+// its controls and hands the edited state back only on OK.
 
 #include "ClockState.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
@@ -16,6 +18,8 @@ class TPrefDlg;
 }
 
 namespace orv {
+
+class Choosers;
 
 // A panel that reports a left click released inside it and shows when it has
 // the keyboard focus. Clicks never reach the panel beneath it.
@@ -48,7 +52,12 @@ class TPrefDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TPrefDlg(QWidget* parent = nullptr);
+    using OKHandler = std::function<void(const orv::ClockState& edited)>;
+
+    // `onOK` receives the edited state when OK is pressed; the dialog answers
+    // OK even when it raises (what it did stays done).
+    TPrefDlg(const orv::ClockState& state, orv::Choosers& choosers, OKHandler onOK,
+             QWidget* parent = nullptr);
     ~TPrefDlg() override;
 
     // Cancel, Esc and the close box all answer 2; QDialog's own answer is 0.
@@ -69,10 +78,11 @@ private:
     void ShowSampleFont(const orv::FontDesc& font);
 
     std::unique_ptr<Ui::TPrefDlg> ui_;
-    // Kept exactly as the clock window gave them, so that an untouched value
-    // goes back unchanged, whatever Qt makes of it on screen.
-    orv::Color background_ = orv::clNavy;
-    orv::FontDesc sampleFont_;
+    orv::Choosers& choosers_;
+    OKHandler onOK_;
+    // The state as handed over; the colour and the font stay exact copies, so
+    // that an untouched value goes back unchanged, whatever Qt makes of it.
+    orv::ClockState state_;
 };
 
-extern TPrefDlg* PrefDlg;
+extern QPointer<TPrefDlg> PrefDlg;

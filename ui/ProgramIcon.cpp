@@ -1,3 +1,5 @@
+// The program icon, compiled in.
+
 #include "ProgramIcon.h"
 
 #include <QPixmap>

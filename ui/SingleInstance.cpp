@@ -1,3 +1,5 @@
+// The single-instance lock and the handover to the running copy.
+
 #include "SingleInstance.h"
 
 #include "Guard.h"

@@ -1,3 +1,5 @@
+// Start-up: the single instance, signals, the session and the last save.
+
 #include "Startup.h"
 
 #include "Clock.h"

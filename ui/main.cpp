@@ -1,3 +1,5 @@
+// The program's entry point.
+
 #include "Startup.h"
 
 int main(int argc, char** argv) {

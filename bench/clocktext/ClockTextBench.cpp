@@ -3,6 +3,7 @@
 // with std::strftime and snprintf in the "C" locale. Both return a std::string.
 
 #include "ClockText.h"
+#include "Fakes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,23 +14,10 @@
 #include <string>
 
 using namespace orv;
+using orv::test::FixedClock;
+using orv::test::FixedFigures;
 
 namespace {
-
-constexpr LocalDateTime Moment{1997, 3, 15, 14, 5, 9, 6};
-
-class FixedClock final : public ClockSource {
-public:
-    LocalDateTime Now() const override { return Moment; }
-};
-
-class FixedResources final : public ResourceSource {
-public:
-    void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) override {
-        UserFree = 85;
-        GdiFree = 72;
-    }
-};
 
 std::string Baseline(const ClockSource& clock, ResourceSource& resources) {
     const LocalDateTime t = clock.Now();
@@ -64,7 +52,7 @@ ClockFields Longest() {
 
 void BM_ComposeClockText(benchmark::State& state) {
     const FixedClock clock;
-    FixedResources resources;
+    FixedFigures resources;
     const ClockFields fields = Longest();
     for (auto _ : state)
         benchmark::DoNotOptimize(ComposeClockText(fields, clock, {}, resources));
@@ -73,7 +61,7 @@ BENCHMARK(BM_ComposeClockText);
 
 void BM_StrftimeBaseline(benchmark::State& state) {
     const FixedClock clock;
-    FixedResources resources;
+    FixedFigures resources;
     std::setlocale(LC_ALL, "C");
     if (Baseline(clock, resources) != ComposeClockText(Longest(), clock, {}, resources)) {
         state.SkipWithError("the baseline prints another text");

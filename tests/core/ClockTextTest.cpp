@@ -1,47 +1,19 @@
+// The formatter, the clock text and the format tables.
+
 #include "ClockText.h"
+#include "Fakes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace orv;
+using orv::test::FixedClock;
+using orv::test::FixedFigures;
 
 namespace {
 
-// Saturday 15 March 1997, 14:05:09.
-constexpr LocalDateTime Moment{1997, 3, 15, 14, 5, 9, 6};
-
-class CountingClock final : public ClockSource {
-public:
-    explicit CountingClock(LocalDateTime moment = Moment) : moment_(moment) {}
-    LocalDateTime Now() const override {
-        ++reads;
-        return moment_;
-    }
-    mutable int reads = 0;
-
-private:
-    LocalDateTime moment_;
-};
-
-// Answers with fixed figures, or, when `answers` is false, leaves them alone.
-class FixedResources final : public ResourceSource {
-public:
-    FixedResources(std::uint16_t user = 85, std::uint16_t gdi = 72, bool answers = true)
-        : user_(user), gdi_(gdi), answers_(answers) {}
-    void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) override {
-        ++calls;
-        if (answers_) {
-            UserFree = user_;
-            GdiFree = gdi_;
-        }
-    }
-    int calls = 0;
-
-private:
-    std::uint16_t user_, gdi_;
-    bool answers_;
-};
+constexpr LocalDateTime Moment = test::SampleMoment;
 
 ClockFields Fields(int date, int time, bool resources) {
     ClockFields f;
@@ -52,8 +24,8 @@ ClockFields Fields(int date, int time, bool resources) {
 }
 
 std::string Compose(int date, int time, bool resources, Separators seps = {}) {
-    CountingClock clock;
-    FixedResources res;
+    const FixedClock clock;
+    FixedFigures res;
     return ComposeClockText(Fields(date, time, resources), clock, seps, res);
 }
 
@@ -190,8 +162,11 @@ class ResourceFigures : public ::testing::TestWithParam<FigureCase> {};
 
 TEST_P(ResourceFigures, PrintUnpadded) {
     const FigureCase& c = GetParam();
-    CountingClock clock;
-    FixedResources res(c.user, c.gdi, c.answers);
+    const FixedClock clock;
+    FixedFigures res;
+    res.User = c.user;
+    res.Gdi = c.gdi;
+    res.AnswersLeft = c.answers ? 1 : 0;
     EXPECT_EQ(ComposeClockText(Fields(0, 0, true), clock, {}, res), c.text);
 }
 
@@ -209,22 +184,33 @@ TEST(ClockText, ReadsClockOnceAndResourcesOnlyWhenShown) {
         for (int time = 0; time <= 5; ++time)
             for (bool resources : {false, true}) {
                 SCOPED_TRACE(testing::Message() << date << "/" << time << "/" << resources);
-                CountingClock clock;
-                FixedResources res;
+                const FixedClock clock;
+                FixedFigures res;
                 ComposeClockText(Fields(date, time, resources), clock, {}, res);
                 const bool idle = date == 0 && time == 0 && !resources;
-                EXPECT_EQ(clock.reads, idle ? 0 : 1);
-                EXPECT_EQ(res.calls, resources ? 1 : 0);
+                EXPECT_EQ(clock.Reads, idle ? 0 : 1);
+                EXPECT_EQ(res.Calls, resources ? 1 : 0);
             }
 }
 
 TEST(ClockText, IdleTextIgnoresTheTime) {
     for (const LocalDateTime& t :
          {LocalDateTime{}, Moment, LocalDateTime{2099, 12, 31, 23, 59, 59, 4}}) {
-        CountingClock clock(t);
-        FixedResources res;
+        FixedClock clock;
+        clock.Moment = t;
+        FixedFigures res;
         EXPECT_EQ(ComposeClockText(Fields(0, 0, false), clock, {}, res), "   Orvane Pro 1.00   ");
     }
+}
+
+TEST(FaceName, CutAtWholeCharacters) {
+    const std::string kana = "\xE3\x83\xA1"; // one character, three bytes
+    std::string longName;
+    for (int i = 0; i < 40; ++i)
+        longName += kana;
+    EXPECT_EQ(CutFaceName(longName), longName.substr(0, 31 * 3));
+    EXPECT_EQ(CutFaceName(std::string(40, 'x')), std::string(31, 'x'));
+    EXPECT_EQ(CutFaceName("Arial"), "Arial");
 }
 
 TEST(FormatTables, RowsKeepTheirTextTokenAndPatternTogether) {

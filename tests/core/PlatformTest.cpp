@@ -1,3 +1,5 @@
+// The locale separators and the /proc figures, read from fixture files.
+
 #include "Platform.h"
 
 #include <gtest/gtest.h>

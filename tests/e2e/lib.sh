@@ -13,9 +13,15 @@ SCREEN_W=1024
 SCREEN_H=768
 TITLE='Orvane Pro'
 SECTION='[Orvane Pro 1.00]'
-KEYS=(DateFormat TimeFormat DisplayResource TopMost BackgroundColor FontSize FontName
-      FontColor FontBold FontItalic FontUnderline FontStrikeOut Left TopSide)
-DEFAULTS=(YYMMDDWWW HHMMSS 0 1 8388608 10 Arial 65535 1 1 0 0 100 1)
+# A first run's file, the keys in order with their defaults; the settings
+# tests check that the program saves exactly this.
+EXAMPLE_INI="$(dirname "${BASH_SOURCE[0]}")/../settings/data/example.ini"
+KEYS=()
+DEFAULTS=()
+while IFS='=' read -r key value; do
+    KEYS+=("$key")
+    DEFAULTS+=("$value")
+done < <(grep '=' "$EXAMPLE_INI")
 # The clock text of the default patterns, yy/mm/dd/www and hh:mm:ss.
 DEFAULT_TEXT_RE='^   [0-9]{2}/[0-9]{2}/[0-9]{2}/(Sun|Mon|Tue|Wed|Thu|Fri|Sat)  [0-9]{2}:[0-9]{2}:[0-9]{2}   $'
 RESOURCE_RE='  U:[0-9]{1,3}%  G:[0-9]{1,3}%'

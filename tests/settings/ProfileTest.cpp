@@ -95,10 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SetCase{"line_break_cut", "[Sec]\nKey=1\n", "a\nX=forged", "[Sec]\nKey=a\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(Profile, CutsUtf8ByCharacters) {
+TEST(Profile, CutsUtf8ByBytes) {
     const std::string faces = "\xE3\x83\xA1\xE3\x82\xA4\xE3\x83\xAA\xE3\x82\xAA"; // 4 characters
-    EXPECT_EQ(CutUtf8Chars(faces, 3), faces.substr(0, 9));
-    EXPECT_EQ(CutUtf8Chars("abc", 31), "abc");
     EXPECT_EQ(CutUtf8Bytes(faces, 8), faces.substr(0, 6));
     EXPECT_EQ(CutUtf8Bytes("\x80\x80\x80\x80\x80", 4), "\x80\x80\x80\x80"); // not UTF-8: plain cut
 }

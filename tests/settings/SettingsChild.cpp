@@ -7,7 +7,7 @@
 // A refused save prints its message and exits with 3.
 
 #include "Settings.h"
-#include "SettingsTestSupport.h"
+#include "States.h"
 
 #include <QCoreApplication>
 
@@ -24,12 +24,12 @@ using namespace orv::test;
 
 namespace {
 
-void Save(const char* path, const SavedState& s) {
-    SaveSettings(QString::fromUtf8(path), s.Fields, s.Look, s.WindowTop);
+void Save(const char* path, const ClockState& s) {
+    SaveSettings(QString::fromUtf8(path), s);
 }
 
 int SaveLoop(const char* path) {
-    const SavedState states[2] = {OtherState(), SavedState{}};
+    const ClockState states[2] = {OtherState(), DefaultClockState()};
     for (unsigned long n = 0;; ++n) {
         Save(path, states[n % 2]);
         if (n == 0 && ::write(STDOUT_FILENO, "s", 1) != 1)

@@ -3,7 +3,8 @@
 #include "Profile.h"
 #include "Settings.h"
 #include "SettingsHooks.h"
-#include "SettingsTestSupport.h"
+#include "Files.h"
+#include "States.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     QString Path() const { return dir_.filePath("OrvTimer.ini"); }
-    void Save(const SavedState& s) const { SaveSettings(Path(), s.Fields, s.Look, s.WindowTop); }
+    void Save(const ClockState& s) const { SaveSettings(Path(), s); }
     std::string Value(const char* key) const {
         return FindProfileValue(ReadBytes(Path()), SettingsSection, key).value_or("<missing>");
     }
@@ -42,12 +43,8 @@ protected:
 };
 
 TEST_F(SettingsFile, FirstRunStartsWithDefaultsAndSavesTheExampleFile) {
-    ClockFields fields;
-    Appearance look;
-    LoadSettings(Path(), fields, look);
-    const SavedState defaults;
-    EXPECT_EQ(fields, defaults.Fields);
-    EXPECT_EQ(look, defaults.Look);
+    const ClockState defaults = DefaultClockState();
+    EXPECT_EQ(LoadSettings(Path()), defaults);
     EXPECT_FALSE(QFileInfo::exists(Path())) << "loading never creates the file";
 
     Save(defaults);
@@ -62,8 +59,6 @@ struct LoadCase {
 
 class LoadValues : public SettingsFile, public testing::WithParamInterface<LoadCase> {};
 
-// The face name a window has before loading, to show where a value leaves it.
-const std::string DesignFace = "Design Face";
 const std::string Name40 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";
 const std::string Kana40 = [] {
     std::string s;
@@ -75,17 +70,9 @@ const std::string Kana40 = [] {
 TEST_P(LoadValues, AppliesEachKeyByItsKind) {
     const LoadCase& c = GetParam();
     WriteBytes(Path(), c.File);
-    ClockFields fields{.Moving = true, .DragX = 5};
-    Appearance look;
-    look.Font.Name = DesignFace;
-    LoadSettings(Path(), fields, look);
-
-    SavedState expected;
-    expected.Fields.Moving = true;
-    expected.Fields.DragX = 5;
+    ClockState expected = DefaultClockState();
     c.Expect(expected.Fields, expected.Look);
-    EXPECT_EQ(fields, expected.Fields);
-    EXPECT_EQ(look, expected.Look);
+    EXPECT_EQ(LoadSettings(Path()), expected);
 }
 
 using F = ClockFields&;
@@ -147,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](F, A a) { a.Font.Name = Name40.substr(0, 31); }},
         LoadCase{"font_name_cut_by_characters", Head + "FontName=" + Kana40 + "\n",
                  [](F, A a) { a.Font.Name = Kana40.substr(0, 31 * 3); }},
-        LoadCase{"font_name_empty", Head + "FontName=\n", [](F, A a) { a.Font.Name = DesignFace; }},
+        LoadCase{"font_name_empty", Head + "FontName=\n", [](F, A) {}},
         LoadCase{"font_name_blanks_kept_in_quotes", Head + "FontName=\" MS Gothic\"\n",
                  [](F, A a) { a.Font.Name = " MS Gothic"; }},
         LoadCase{"style", Head + "FontBold=0\nFontItalic=0\nFontUnderline=1\nFontStrikeOut=1\n",
@@ -158,27 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SettingsFile, FailureWhileApplyingSetsEveryItemToItsDefault) {
-    const SavedState other = OtherState();
-    Save(other);
+    Save(OtherState());
     for (const char* failing : KeyOrder) {
-        ClockFields fields{.Moving = true, .DragX = 5};
-        Appearance look;
-        look.Font.Name = DesignFace;
-        LoadSettings(Path(), fields, look, [failing](std::string_view key) {
+        const ClockState loaded = LoadSettings(Path(), [failing](std::string_view key) {
             if (key == failing)
                 throw std::runtime_error("cannot apply");
         });
-        SavedState expected;
-        expected.Fields.Moving = true;
-        expected.Fields.DragX = 5;
-        EXPECT_EQ(fields, expected.Fields) << failing;
-        EXPECT_EQ(look, expected.Look) << failing;
+        EXPECT_EQ(loaded, DefaultClockState()) << failing;
     }
 }
 
 struct SaveCase {
     const char* Name;
-    std::function<void(SavedState&)> Change; // from the defaults
+    std::function<void(ClockState&)> Change; // from the defaults
     const char* Key;
     const char* Written;
 };
@@ -187,54 +166,38 @@ class SaveValues : public SettingsFile, public testing::WithParamInterface<SaveC
 
 TEST_P(SaveValues, WritesEachKeyByItsKindAndReadsBack) {
     const SaveCase& c = GetParam();
-    SavedState state;
+    ClockState state = DefaultClockState();
     c.Change(state);
     Save(state);
     EXPECT_EQ(Value(c.Key), c.Written);
-
-    ClockFields fields;
-    Appearance look;
-    LoadSettings(Path(), fields, look);
-    state.Fields.TopSide = state.WindowTop == 0;
-    EXPECT_EQ(fields, state.Fields);
-    EXPECT_EQ(look, state.Look);
+    EXPECT_EQ(LoadSettings(Path()), state);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SaveValues,
     testing::Values(
-        SaveCase{"time_am_pm", [](SavedState& s) { s.Fields.TimeFormat = 4; }, "TimeFormat",
+        SaveCase{"time_am_pm", [](ClockState& s) { s.Fields.TimeFormat = 4; }, "TimeFormat",
                  "HHMMAMPM"},
-        SaveCase{"no_date", [](SavedState& s) { s.Fields.DateFormat = 0; }, "DateFormat", "(NONE)"},
-        SaveCase{"resources", [](SavedState& s) { s.Fields.DisplayResource = true; },
+        SaveCase{"no_date", [](ClockState& s) { s.Fields.DateFormat = 0; }, "DateFormat", "(NONE)"},
+        SaveCase{"resources", [](ClockState& s) { s.Fields.DisplayResource = true; },
                  "DisplayResource", "1"},
-        SaveCase{"normal_form", [](SavedState& s) { s.Look.StayOnTop = false; }, "TopMost", "0"},
-        SaveCase{"docked_at_bottom",
-                 [](SavedState& s) {
-                     s.Fields.TopSide = false;
-                     s.WindowTop = 1056;
-                 },
-                 "TopSide", "0"},
-        SaveCase{"as_tall_as_the_screen_at_bottom",
-                 [](SavedState& s) {
-                     s.Fields.TopSide = false;
-                     s.WindowTop = 0;
-                 },
-                 "TopSide", "1"},
-        SaveCase{"white_is_signed", [](SavedState& s) { s.Look.Font.FontColor = 0xFFFFFFFF; },
+        SaveCase{"normal_form", [](ClockState& s) { s.Look.StayOnTop = false; }, "TopMost", "0"},
+        SaveCase{"docked_at_bottom", [](ClockState& s) { s.Fields.TopSide = false; }, "TopSide",
+                 "0"},
+        SaveCase{"white_is_signed", [](ClockState& s) { s.Look.Font.FontColor = 0xFFFFFFFF; },
                  "FontColor", "-1"},
-        SaveCase{"left_negative", [](SavedState& s) { s.Look.Left = -50; }, "Left", "-50"},
-        SaveCase{"font_size", [](SavedState& s) { s.Look.Font.Size = 72; }, "FontSize", "72"},
-        SaveCase{"face_with_blanks", [](SavedState& s) { s.Look.Font.Name = " Gothic "; },
+        SaveCase{"left_negative", [](ClockState& s) { s.Look.Left = -50; }, "Left", "-50"},
+        SaveCase{"font_size", [](ClockState& s) { s.Look.Font.Size = 72; }, "FontSize", "72"},
+        SaveCase{"face_with_blanks", [](ClockState& s) { s.Look.Font.Name = " Gothic "; },
                  "FontName", " Gothic "},
-        SaveCase{"style", [](SavedState& s) { s.Look.Font.StrikeOut = true; }, "FontStrikeOut",
+        SaveCase{"style", [](ClockState& s) { s.Look.Font.StrikeOut = true; }, "FontStrikeOut",
                  "1"},
-        SaveCase{"everything", [](SavedState& s) { s = OtherState(); }, "BackgroundColor",
+        SaveCase{"everything", [](ClockState& s) { s = OtherState(); }, "BackgroundColor",
                  "1122867"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SettingsFile, IndexOutOfRangeSavesTheDefaultToken) {
-    SavedState state;
+    ClockState state = DefaultClockState();
     state.Fields.DateFormat = 7;
     state.Fields.TimeFormat = 200;
     Save(state);
@@ -244,9 +207,7 @@ TEST_F(SettingsFile, IndexOutOfRangeSavesTheDefaultToken) {
 
 TEST_F(SettingsFile, LongFaceNameIsSavedBackCut) {
     WriteBytes(Path(), Head + "FontName=" + Name40 + "\n");
-    SavedState state;
-    LoadSettings(Path(), state.Fields, state.Look);
-    Save(state);
+    Save(LoadSettings(Path()));
     EXPECT_EQ(Value("FontName"), Name40.substr(0, 31));
 }
 
@@ -266,7 +227,7 @@ TEST_F(SettingsFile, SaveKeepsEveryOtherByte) {
     WriteBytes(Path(), before);
     QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                       QFileDevice::ReadGroup);
-    Save(SavedState{});
+    Save(DefaultClockState());
     EXPECT_EQ(ReadBytes(Path()), "; kept\r\n"
                                  "[Other]\r\n"
                                  "DateFormat=MMDD\r\n"
@@ -307,11 +268,11 @@ class RefusedSave : public SettingsFile, public testing::WithParamInterface<Refu
 TEST_P(RefusedSave, RaisesTheMessageAndLeavesFileAndStateAsTheyWere) {
     const QString path = GetParam().Prepare(dir_);
     const std::string before = ReadBytes(path);
-    const SavedState original = OtherState();
+    const ClockState original = OtherState();
     for (int save = 0; save < 2; ++save) {
-        SavedState state = original;
+        const ClockState state = original;
         try {
-            SaveSettings(path, state.Fields, state.Look, state.WindowTop);
+            SaveSettings(path, state);
             ADD_FAILURE() << "the save went through";
         } catch (const SettingsWriteError& e) {
             const QString full = QFileInfo(path).absoluteFilePath();
@@ -319,8 +280,7 @@ TEST_P(RefusedSave, RaisesTheMessageAndLeavesFileAndStateAsTheyWere) {
             EXPECT_EQ(e.Path(), full);
         }
         EXPECT_EQ(ReadBytes(path), before);
-        EXPECT_EQ(state.Fields, original.Fields);
-        EXPECT_EQ(state.Look, original.Look);
+        EXPECT_EQ(state, original);
     }
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(),
               QFileInfo(path).isFile() ? 1 : 0);
@@ -341,11 +301,9 @@ INSTANTIATE_TEST_SUITE_P(Settings, RefusedSave,
                                                      }},
                                          RefusalCase{"read_only_file_already_holding_the_values",
                                                      [](const QTemporaryDir& d) {
-                                                         const SavedState s = OtherState();
                                                          const QString path =
                                                              d.filePath("OrvTimer.ini");
-                                                         SaveSettings(path, s.Fields, s.Look,
-                                                                      s.WindowTop);
+                                                         SaveSettings(path, OtherState());
                                                          return ReadOnlyWith(d, ReadBytes(path));
                                                      }},
                                          RefusalCase{"folder_missing",
@@ -360,8 +318,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, RefusedSave,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SettingsFile, RefusalAtTheNthWriteKeepsTheKeysBeforeIt) {
-    const SavedState oldState = OtherState();
-    const SavedState newState;
+    const ClockState oldState = OtherState();
+    const ClockState newState = DefaultClockState();
     Save(newState);
     const std::string newText = ReadBytes(Path());
     Save(oldState);
@@ -369,7 +327,7 @@ TEST_F(SettingsFile, RefusalAtTheNthWriteKeepsTheKeysBeforeIt) {
 
     for (std::size_t refused = 0; refused < KeyOrder.size(); ++refused) {
         WriteBytes(Path(), oldText);
-        EXPECT_THROW(SaveSettings(Path(), newState.Fields, newState.Look, newState.WindowTop,
+        EXPECT_THROW(SaveSettings(Path(), newState,
                                   [&](std::string_view key) {
                                       if (key == KeyOrder[refused])
                                           throw SettingsWriteError(Path());
@@ -385,7 +343,7 @@ TEST_F(SettingsFile, RefusalAtTheNthWriteKeepsTheKeysBeforeIt) {
 }
 
 TEST_F(SettingsFile, RefusalAtTheFirstWriteCreatesNoFile) {
-    EXPECT_THROW(SaveSettings(Path(), {}, {}, 0,
+    EXPECT_THROW(SaveSettings(Path(), DefaultClockState(),
                               [&](std::string_view) { throw SettingsWriteError(Path()); }),
                  SettingsWriteError);
     EXPECT_FALSE(QFileInfo::exists(Path()));
@@ -393,10 +351,7 @@ TEST_F(SettingsFile, RefusalAtTheFirstWriteCreatesNoFile) {
 
 TEST_F(SettingsFile, UnreadableFileReadsAsDefaults) {
     QDir(dir_.path()).mkdir("OrvTimer.ini");
-    SavedState state = OtherState();
-    LoadSettings(Path(), state.Fields, state.Look);
-    EXPECT_EQ(state.Fields, SavedState{}.Fields);
-    EXPECT_EQ(state.Look, SavedState{}.Look);
+    EXPECT_EQ(LoadSettings(Path()), DefaultClockState());
 }
 
 } // namespace

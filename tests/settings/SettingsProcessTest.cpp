@@ -2,7 +2,8 @@
 // started from another folder, short of disk space, without root's rights.
 
 #include "Settings.h"
-#include "SettingsTestSupport.h"
+#include "Files.h"
+#include "States.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,10 +106,10 @@ protected:
     QString Path() const { return dir_.filePath("OrvTimer.ini"); }
 
     // What a save of `s` makes of a file that holds `before`.
-    std::string Saved(const std::string& before, const SavedState& s) const {
+    std::string Saved(const std::string& before, const ClockState& s) const {
         const QString scratch = dir_.filePath("scratch");
         WriteBytes(scratch, before);
-        SaveSettings(scratch, s.Fields, s.Look, s.WindowTop);
+        SaveSettings(scratch, s);
         std::string text = ReadBytes(scratch);
         QFile::remove(scratch);
         return text;
@@ -123,7 +124,7 @@ protected:
 
 TEST_F(SettingsProcess, KilledWhileSavingLeavesTheOldOrTheNewFile) {
     const std::string start = "; kept\n[Other]\nX=1\n";
-    const std::string defaults = Saved(start, SavedState{});
+    const std::string defaults = Saved(start, DefaultClockState());
     const std::string other = Saved(start, OtherState());
     ASSERT_NE(defaults, other);
     WriteBytes(Path(), defaults);

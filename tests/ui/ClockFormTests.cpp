@@ -1,8 +1,9 @@
 // The clock window on a 1024 x 768 offscreen screen, with a fixed clock,
 // fixed resource figures and a settings file of its own per test.
 
-#include "Appearance.h"
 #include "Clock.h"
+#include "Files.h"
+#include "Strip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,91 +27,8 @@ namespace {
 constexpr int ScreenWidth = 1024;
 constexpr int ScreenHeight = 768;
 
-class FakeClock final : public orv::ClockSource {
-public:
-    // Saturday 15 March 1997, 14:05:09
-    orv::LocalDateTime Moment{1997, 3, 15, 14, 5, 9, 6};
-    mutable bool ThrowNext = false;
-
-    orv::LocalDateTime Now() const override {
-        if (ThrowNext) {
-            ThrowNext = false;
-            throw std::runtime_error("clock broke");
-        }
-        return Moment;
-    }
-};
-
-class FakeResources final : public orv::ResourceSource {
-public:
-    int AnswersLeft = std::numeric_limits<int>::max(); // then the figures stay as passed
-
-    void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) override {
-        if (AnswersLeft == 0)
-            return;
-        --AnswersLeft;
-        UserFree = 85;
-        GdiFree = 72;
-    }
-};
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString Ini(const QStringList& lines) {
-    return QStringLiteral("[Orvane Pro 1.00]\n") + lines.join(QLatin1Char('\n')) +
-           QLatin1Char('\n');
-}
-
-// A clock window reading and writing OrvTimer.ini in a folder of its own;
-// the error handler's messages are collected instead of shown.
-struct Strip {
-    QTemporaryDir Dir;
-    QString Path = Dir.filePath(QStringLiteral("OrvTimer.ini"));
-    FakeClock Clock;
-    FakeResources Resources;
-    QStringList Messages;
-    std::unique_ptr<TClockForm> Form;
-
-    explicit Strip(const QString& ini = {}) {
-        if (!ini.isEmpty()) {
-            QFile file(Path);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(ini.toUtf8());
-        }
-        TClockForm::SetMessageSinkForTesting([this](const QString& m) { Messages << m; });
-    }
-    ~Strip() {
-        Form.reset();
-        TClockForm::SetMessageSinkForTesting({});
-    }
-
-    TClockForm& Start() {
-        ClockFormEnv env;
-        env.Clock = &Clock;
-        env.Resources = &Resources;
-        env.SettingsPath = Path;
-        Form = std::make_unique<TClockForm>(env);
-        Form->show();
-        return *Form;
-    }
-
-    QLabel* Label() const { return Form->findChild<QLabel*>(QStringLiteral("ClockLabel")); }
-    QTimer* Timer() const { return Form->findChild<QTimer*>(QStringLiteral("Timer1")); }
-    QMenu* Menu() const { return Form->findChild<QMenu*>(QStringLiteral("PopupMenu1")); }
-    void Trigger(const char* action) const {
-        Form->findChild<QAction*>(QLatin1String(action))->trigger();
-    }
-
-    QStringList SavedLines() const {
-        QStringList lines;
-        for (const QByteArray& line : FileBytes(Path).split('\n'))
-            lines << QString::fromUtf8(line).trimmed();
-        return lines;
-    }
-};
+using orv::test::IniText;
+using orv::test::Strip;
 
 void SendMouse(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton button,
                Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -191,7 +109,7 @@ void ClockFormTests::firstTickFitsAndDocks() {
     QFETCH(int, left);
     QFETCH(bool, top);
 
-    Strip strip(Ini(settings));
+    Strip strip(IniText(settings));
     TClockForm& form = strip.Start();
     const QLabel* label = strip.Label();
 
@@ -211,7 +129,7 @@ void ClockFormTests::firstTickFitsAndDocks() {
 }
 
 void ClockFormTests::fittingMeasuresAnewAndKeepsPlace() {
-    Strip strip(Ini({"DateFormat=(NONE)", "TimeFormat=HHMMSS", "Left=250", "TopSide=0"}));
+    Strip strip(IniText({"DateFormat=(NONE)", "TimeFormat=HHMMSS", "Left=250", "TopSide=0"}));
     TClockForm& form = strip.Start();
     const QLabel* label = strip.Label();
     const QString text = label->text();
@@ -220,9 +138,9 @@ void ClockFormTests::fittingMeasuresAnewAndKeepsPlace() {
     QVERIFY(DockedAtBottom(form));
 
     // Only the font changes: the same text must take its new size.
-    orv::FontDesc font = form.LabelFont();
-    font.Size *= 3;
-    form.SetLabelFont(font);
+    orv::ClockState state = form.State();
+    state.Look.Font.Size *= 3;
+    form.SetState(state);
     form.FitWindowToText();
 
     QCOMPARE(label->text(), text);
@@ -253,7 +171,7 @@ void ClockFormTests::ctrlCCopiesTheCaption() {
     QFETCH(bool, moving);
     QFETCH(bool, copies);
 
-    Strip strip(Ini({"DateFormat=YYMMDDWWW", "TimeFormat=HHMMSSAMPM", "DisplayResource=1"}));
+    Strip strip(IniText({"DateFormat=YYMMDDWWW", "TimeFormat=HHMMSSAMPM", "DisplayResource=1"}));
     TClockForm& form = strip.Start();
     const QString caption = strip.Label()->text();
     QCOMPARE(caption, QStringLiteral("   97/03/15/Sat  02:05:09 pm  U:85%  G:72%   "));
@@ -271,27 +189,29 @@ namespace {
 
 constexpr int RightEdge = std::numeric_limits<int>::min(); // screen width - strip width
 
-enum class EndBy { Nothing, Release, Escape, ContextMenu };
-
-struct MoveCase {
-    bool Wide;     // a strip wider than the screen
-    int StartLeft; // docked at the top
-    bool Begin;    // the Move command first
-    Qt::MouseButton Press;
-    QPoint MoveTo; // global; (-1, -1): no move
-    Qt::MouseButtons Held;
-    Qt::KeyboardModifiers Mods;
-    EndBy End;
-    Qt::MouseButton Released;
-    // expected
-    int Left;
-    bool Top;
-    bool Moving;
-    bool Saved;
-};
+enum class EndBy { Nothing, Release, Escape, ContextMenu, Quit };
 
 constexpr QPoint NoMove(-1, -1);
 constexpr QPoint PressAt(30, 5); // in the label
+
+// A row states only what differs from a click without moving on a narrow
+// strip docked at the top at Left 100.
+struct MoveCase {
+    bool Wide = false;   // a strip wider than the screen
+    int StartLeft = 100; // docked at the top
+    bool Begin = true;   // the Move command first
+    Qt::MouseButton Press = Qt::LeftButton;
+    QPoint MoveTo = NoMove; // global
+    Qt::MouseButtons Held = Qt::LeftButton;
+    Qt::KeyboardModifiers Mods = Qt::NoModifier;
+    EndBy End = EndBy::Release;
+    Qt::MouseButton Released = Qt::LeftButton;
+    // expected
+    int Left = 100;
+    bool Top = true;
+    bool Moving = false;
+    bool Saved = true;
+};
 
 } // namespace
 
@@ -299,67 +219,56 @@ Q_DECLARE_METATYPE(MoveCase)
 
 void ClockFormTests::moveMode_data() {
     QTest::addColumn<MoveCase>("c");
-    using Qt::LeftButton, Qt::MiddleButton, Qt::RightButton, Qt::NoButton;
-    const Qt::KeyboardModifiers none = Qt::NoModifier;
-    const auto release = EndBy::Release;
+    using Qt::LeftButton, Qt::MiddleButton, Qt::RightButton;
+    const QPoint lowerHalf(330, 500);
 
     // From Left 100 a press at x 30 (screen x 130) and a move to screen x 330 give Left 300.
-    QTest::addRow("click without moving ends and saves")
-        << MoveCase{false,   100,        true, LeftButton, NoMove, LeftButton, none,
-                    release, LeftButton, 100,  true,       false,  true};
-    QTest::addRow("drag along the top")
-        << MoveCase{false,   100,        true, LeftButton, {330, 100}, LeftButton, none,
-                    release, LeftButton, 300,  true,       false,      true};
+    QTest::addRow("click without moving ends and saves") << MoveCase{};
+    QTest::addRow("drag along the top") << MoveCase{.MoveTo = {330, 100}, .Left = 300};
     QTest::addRow("drag into the lower half docks at the bottom")
-        << MoveCase{false,   100,        true, LeftButton, {330, 500}, LeftButton, none,
-                    release, LeftButton, 300,  false,      false,      true};
+        << MoveCase{.MoveTo = lowerHalf, .Left = 300, .Top = false};
     QTest::addRow("pointer exactly at half the height docks at the bottom")
-        << MoveCase{false,      100,   true,    LeftButton, {330, ScreenHeight / 2},
-                    LeftButton, none,  release, LeftButton, 300,
-                    false,      false, true};
+        << MoveCase{.MoveTo = {330, ScreenHeight / 2}, .Left = 300, .Top = false};
     QTest::addRow("pointer one above half the height stays at the top")
-        << MoveCase{false,      100,   true,    LeftButton, {330, ScreenHeight / 2 - 1},
-                    LeftButton, none,  release, LeftButton, 300,
-                    true,       false, true};
-    QTest::addRow("held at the left edge")
-        << MoveCase{false,   100,        true, LeftButton, {10, 100}, LeftButton, none,
-                    release, LeftButton, 0,    true,       false,     true};
-    QTest::addRow("held at the right edge")
-        << MoveCase{false,   100,        true,      LeftButton, {1020, 100}, LeftButton, none,
-                    release, LeftButton, RightEdge, true,       false,       true};
+        << MoveCase{.MoveTo = {330, ScreenHeight / 2 - 1}, .Left = 300};
+    QTest::addRow("held at the left edge") << MoveCase{.MoveTo = {10, 100}, .Left = 0};
+    QTest::addRow("held at the right edge") << MoveCase{.MoveTo = {1020, 100}, .Left = RightEdge};
     QTest::addRow("wide strip is not held at the right edge")
-        << MoveCase{true,    0,          true, LeftButton, {530, 100}, LeftButton, none,
-                    release, LeftButton, 500,  true,       false,      true};
+        << MoveCase{.Wide = true, .StartLeft = 0, .MoveTo = {530, 100}, .Left = 500};
     QTest::addRow("wide strip is held at the left edge")
-        << MoveCase{true,    0,          true, LeftButton, {10, 600}, LeftButton, none,
-                    release, LeftButton, 0,    false,      false,     true};
-    QTest::addRow("Shift held: the strip stays") << MoveCase{
-        false,          100,      true, LeftButton, {330, 500}, LeftButton, Qt::ShiftModifier,
-        EndBy::Nothing, NoButton, 100,  true,       true,       false};
-    QTest::addRow("Ctrl held: the strip stays") << MoveCase{
-        false,          100,      true, LeftButton, {330, 500}, LeftButton, Qt::ControlModifier,
-        EndBy::Nothing, NoButton, 100,  true,       true,       false};
-    QTest::addRow("Alt held: the strip stays") << MoveCase{
-        false,          100,      true, LeftButton, {330, 500}, LeftButton, Qt::AltModifier,
-        EndBy::Nothing, NoButton, 100,  true,       true,       false};
-    QTest::addRow("left and right held: the strip stays") << MoveCase{
-        false,    100, true, LeftButton, {330, 500}, LeftButton | RightButton, none, EndBy::Nothing,
-        NoButton, 100, true, true,       false};
+        << MoveCase{.Wide = true, .StartLeft = 0, .MoveTo = {10, 600}, .Left = 0, .Top = false};
+    for (const auto& [name, mods] : {std::pair{"Shift", Qt::ShiftModifier},
+                                     std::pair{"Ctrl", Qt::ControlModifier},
+                                     std::pair{"Alt", Qt::AltModifier}})
+        QTest::addRow("%s held: the strip stays", name) << MoveCase{
+            .MoveTo = lowerHalf, .Mods = mods, .End = EndBy::Nothing, .Moving = true, .Saved = false};
+    QTest::addRow("left and right held: the strip stays")
+        << MoveCase{.MoveTo = lowerHalf,
+                    .Held = LeftButton | RightButton,
+                    .End = EndBy::Nothing,
+                    .Moving = true,
+                    .Saved = false};
     QTest::addRow("middle held: the strip stays")
-        << MoveCase{false,          100,      true, MiddleButton, {330, 500}, MiddleButton, none,
-                    EndBy::Nothing, NoButton, 100,  true,         true,       false};
+        << MoveCase{.Press = MiddleButton,
+                    .MoveTo = lowerHalf,
+                    .Held = MiddleButton,
+                    .End = EndBy::Nothing,
+                    .Moving = true,
+                    .Saved = false};
     QTest::addRow("middle press and release end and save")
-        << MoveCase{false,   100,          true, MiddleButton, NoMove, MiddleButton, none,
-                    release, MiddleButton, 100,  true,         false,  true};
+        << MoveCase{.Press = MiddleButton, .Held = MiddleButton, .Released = MiddleButton};
     QTest::addRow("Esc ends without saving, the place stays")
-        << MoveCase{false,         100,      true, LeftButton, {330, 500}, LeftButton, none,
-                    EndBy::Escape, NoButton, 300,  false,      false,      false};
-    QTest::addRow("context menu ends without saving, the place stays") << MoveCase{
-        false,    100, true,  LeftButton, {330, 500}, LeftButton, none, EndBy::ContextMenu,
-        NoButton, 300, false, false,      false};
+        << MoveCase{.MoveTo = lowerHalf, .End = EndBy::Escape, .Left = 300, .Top = false, .Saved = false};
+    QTest::addRow("context menu ends without saving, the place stays")
+        << MoveCase{.MoveTo = lowerHalf,
+                    .End = EndBy::ContextMenu,
+                    .Left = 300,
+                    .Top = false,
+                    .Saved = false};
+    QTest::addRow("quitting in move mode saves the place and the real colours")
+        << MoveCase{.MoveTo = lowerHalf, .End = EndBy::Quit, .Left = 300, .Top = false};
     QTest::addRow("outside move mode the mouse does nothing")
-        << MoveCase{false,   100,        false, LeftButton, {330, 500}, LeftButton, none,
-                    release, LeftButton, 100,   true,       false,      false};
+        << MoveCase{.Begin = false, .MoveTo = lowerHalf, .Saved = false};
 }
 
 void ClockFormTests::moveMode() {
@@ -374,7 +283,7 @@ void ClockFormTests::moveMode() {
     else
         settings << "DateFormat=(NONE)"
                  << "TimeFormat=HHMM";
-    Strip strip(Ini(settings));
+    Strip strip(IniText(settings));
     TClockForm& form = strip.Start();
     QLabel* label = strip.Label();
     QVERIFY(c.Wide ? form.width() >= ScreenWidth : form.width() < ScreenWidth / 2);
@@ -413,6 +322,15 @@ void ClockFormTests::moveMode() {
         QVERIFY(strip.Menu()->isVisible());
         strip.Menu()->hide();
         break;
+    case EndBy::Quit: {
+        strip.Form.reset();
+        const QStringList saved = strip.SavedLines();
+        QVERIFY2(saved.contains(QStringLiteral("Left=%1").arg(c.Left)), qPrintable(saved.join('|')));
+        QVERIFY(saved.contains(c.Top ? QStringLiteral("TopSide=1") : QStringLiteral("TopSide=0")));
+        QVERIFY(saved.contains(QStringLiteral("BackgroundColor=8388608")));
+        QVERIFY(saved.contains(QStringLiteral("FontColor=65535")));
+        return;
+    }
     }
 
     const int left = c.Left == RightEdge ? ScreenWidth - form.width() : c.Left;
@@ -447,13 +365,13 @@ void ClockFormTests::refusedSaveAtExitIsReportedOnce_data() {
 void ClockFormTests::refusedSaveAtExitIsReportedOnce() {
     QFETCH(bool, readOnlyFile);
 
-    Strip strip(Ini({"Left=123"}));
+    Strip strip(IniText({"Left=123"}));
     if (readOnlyFile) {
         QVERIFY(QFile::setPermissions(strip.Path, QFile::ReadOwner | QFile::ReadGroup));
     } else {
         strip.Path = strip.Dir.filePath(QStringLiteral("missing/OrvTimer.ini"));
     }
-    const QByteArray before = FileBytes(strip.Path);
+    const std::string before = orv::test::ReadBytes(strip.Path);
     TClockForm& form = strip.Start();
 
     strip.Trigger("Exit1");
@@ -463,13 +381,13 @@ void ClockFormTests::refusedSaveAtExitIsReportedOnce() {
 
     QCOMPARE(strip.Messages.size(), 1);
     QCOMPARE(strip.Messages.first(), strip.Path + QStringLiteral(" に書き込めません"));
-    QCOMPARE(FileBytes(strip.Path), before);
+    QCOMPARE(orv::test::ReadBytes(strip.Path), before);
 }
 
 // As /proc does when the fitting asks again right after the first tick.
 void ClockFormTests::silentResourcesKeepTheLastFigures() {
-    Strip strip(Ini({"DateFormat=(NONE)", "TimeFormat=(NONE)", "DisplayResource=1"}));
-    strip.Resources.AnswersLeft = 1;
+    Strip strip(IniText({"DateFormat=(NONE)", "TimeFormat=(NONE)", "DisplayResource=1"}));
+    strip.Figures.AnswersLeft = 1;
     const QString text = QStringLiteral("       U:85%  G:72%   ");
     TClockForm& form = strip.Start();
     QCOMPARE(strip.Label()->text(), text);
@@ -477,7 +395,7 @@ void ClockFormTests::silentResourcesKeepTheLastFigures() {
 }
 
 void ClockFormTests::newScreenGeometryDocksAgain() {
-    Strip strip(Ini({"TopSide=0", "Left=40"}));
+    Strip strip(IniText({"TopSide=0", "Left=40"}));
     TClockForm& form = strip.Start();
     form.move(40, 300); // where an old, taller screen had its lower edge
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -495,7 +413,7 @@ void ClockFormTests::outlandishFontSizeStillShowsTheStrip_data() {
 // A hand-edited size must neither hide the strip nor be lost on the next save.
 void ClockFormTests::outlandishFontSizeStillShowsTheStrip() {
     QFETCH(QString, size);
-    Strip strip(Ini({"FontSize=" + size, "TopSide=0"}));
+    Strip strip(IniText({"FontSize=" + size, "TopSide=0"}));
     TClockForm& form = strip.Start();
     QVERIFY(form.height() > 0 && form.height() < ScreenHeight);
     QVERIFY(form.width() > 0 && form.width() < 32768);
@@ -513,7 +431,7 @@ void ClockFormTests::exceptionInHandlerIsShownAndFormGoesOn_data() {
 void ClockFormTests::exceptionInHandlerIsShownAndFormGoesOn() {
     QFETCH(bool, duringCreation);
 
-    Strip strip(Ini({"DateFormat=(NONE)", "TimeFormat=HHMMSS"}));
+    Strip strip(IniText({"DateFormat=(NONE)", "TimeFormat=HHMMSS"}));
     strip.Clock.ThrowNext = duringCreation;
     TClockForm& form = strip.Start();
     QCOMPARE(strip.Messages.size(), duringCreation ? 1 : 0);

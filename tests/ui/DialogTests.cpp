@@ -3,12 +3,13 @@
 // answered by a stand-in.
 
 #include "About.h"
-#include "Appearance.h"
 #include "Choosers.h"
+#include "QtValues.h"
 #include "Clock.h"
 #include "FontChooser.h"
 #include "Pref.h"
 #include "Settings.h"
+#include "Strip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,65 +39,8 @@ using orv::FontDesc;
 
 namespace {
 
-class FixedClock : public orv::ClockSource {
-public:
-    orv::LocalDateTime Now() const override { return {1997, 7, 15, 15, 35, 42, 2}; }
-};
-
-class FixedResources : public orv::ResourceSource {
-public:
-    void GetFreeResources(std::uint16_t& user, std::uint16_t& gdi) override {
-        user = 71;
-        gdi = 64;
-    }
-};
-
-// Answers the choosers as a test tells it to and counts how often they ran.
-class StandInChoosers : public orv::Choosers {
-public:
-    std::optional<FontDesc> FontAnswer;
-    std::optional<Color> ColorAnswer;
-    int FontRuns = 0;
-    int ColorRuns = 0;
-    FontDesc FontAsked;
-    Color ColorAsked = 0;
-
-    std::optional<FontDesc> ChooseFont(QWidget*, const FontDesc& initial) override {
-        ++FontRuns;
-        FontAsked = initial;
-        return FontAnswer;
-    }
-    std::optional<Color> ChooseColor(QWidget*, Color initial) override {
-        ++ColorRuns;
-        ColorAsked = initial;
-        return ColorAnswer;
-    }
-};
-
-// A clock window on a fixed moment, with its settings file in a fresh folder.
-struct Strip {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QString::fromLatin1(orv::SettingsFileName));
-    FixedClock clock;
-    FixedResources resources;
-    std::unique_ptr<TClockForm> form;
-
-    Strip() {
-        form = std::make_unique<TClockForm>(ClockFormEnv{&clock, &resources, {}, path});
-        form->show();
-    }
-
-    QByteArray File() const {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // What a fresh load of the file gives.
-    std::pair<orv::ClockFields, orv::Appearance> Saved() const {
-        std::pair<orv::ClockFields, orv::Appearance> saved;
-        orv::LoadSettings(path, saved.first, saved.second);
-        return saved;
-    }
-};
+using orv::test::StandInChoosers;
+using orv::test::Strip;
 
 struct Answer {
     bool Opened = false;
@@ -167,20 +111,11 @@ Q_DECLARE_METATYPE(orv::FontDesc)
 class DialogTests : public QObject {
     Q_OBJECT
 
+    // For the dialogs a test opens by itself, without a strip.
     StandInChoosers choosers_;
-    QStringList messages_;
 
 private slots:
-    void init() {
-        choosers_ = StandInChoosers();
-        messages_.clear();
-        orv::SetChoosers(&choosers_);
-        TClockForm::SetMessageSinkForTesting([this](const QString& m) { messages_ << m; });
-    }
-    void cleanup() {
-        orv::SetChoosers(nullptr);
-        TClockForm::SetMessageSinkForTesting({});
-    }
+    void init() { choosers_ = StandInChoosers(); }
 
     void framesAndTitles_data() {
         QTest::addColumn<bool>("pref");
@@ -195,7 +130,7 @@ private slots:
         QFETCH(QSize, size);
         std::unique_ptr<QDialog> dialog;
         if (pref)
-            dialog = std::make_unique<TPrefDlg>();
+            dialog = std::make_unique<TPrefDlg>(orv::DefaultClockState(), choosers_, nullptr);
         else
             dialog = std::make_unique<TAboutBox>();
         dialog->show();
@@ -217,7 +152,7 @@ private slots:
     }
 
     void prefFocusOrder() {
-        TPrefDlg dialog;
+        TPrefDlg dialog(orv::DefaultClockState(), choosers_, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(QApplication::focusWidget(),
@@ -253,11 +188,14 @@ private slots:
         QFETCH(QString, timeText);
         QFETCH(QString, dateText);
         Strip strip;
-        strip.form->Fields().TimeFormat = std::uint8_t(timeFormat);
-        strip.form->Fields().DateFormat = std::uint8_t(dateFormat);
-        strip.form->Fields().DisplayResource = true;
+        strip.Start();
+        orv::ClockState state = strip.Form->State();
+        state.Fields.TimeFormat = std::uint8_t(timeFormat);
+        state.Fields.DateFormat = std::uint8_t(dateFormat);
+        state.Fields.DisplayResource = true;
+        strip.Form->SetState(state);
 
-        const Answer answer = RunCommand(*strip.form, "Preference1", [&](QDialog& dialog) {
+        const Answer answer = RunCommand(*strip.Form, "Preference1", [&](QDialog& dialog) {
             QCOMPARE(Child<QComboBox>(dialog, "TimeFmt")->currentText(), timeText);
             QCOMPARE(Child<QComboBox>(dialog, "DateFmt")->currentText(), dateText);
             QCOMPARE(Child<QComboBox>(dialog, "TimeFmt")->count(), 5);
@@ -274,13 +212,13 @@ private slots:
         });
         QCOMPARE(answer.Result, 1);
         // No selection leaves the index as it was.
-        QCOMPARE(int(strip.form->Fields().TimeFormat), timeFormat);
-        QCOMPARE(int(strip.form->Fields().DateFormat), dateFormat);
+        QCOMPARE(int(strip.Form->State().Fields.TimeFormat), timeFormat);
+        QCOMPARE(int(strip.Form->State().Fields.DateFormat), dateFormat);
         if (!timeText.isEmpty()) {
-            QCOMPARE(int(strip.Saved().first.TimeFormat), timeFormat);
-            QCOMPARE(int(strip.Saved().first.DateFormat), dateFormat);
+            QCOMPARE(int(strip.Saved().Fields.TimeFormat), timeFormat);
+            QCOMPARE(int(strip.Saved().Fields.DateFormat), dateFormat);
         }
-        QVERIFY(messages_.isEmpty());
+        QVERIFY(strip.Messages.isEmpty());
     }
 
     void prefCloseWithoutOkChangesNothing_data() {
@@ -292,29 +230,30 @@ private slots:
     void prefCloseWithoutOkChangesNothing() {
         QFETCH(Close, close);
         Strip strip;
-        strip.form->SaveSettings();
-        const QByteArray file = strip.File();
-        const orv::ClockFields fields = strip.form->Fields();
-        const FontDesc font = strip.form->LabelFont();
-        const QString text = strip.form->ClockLabel()->text();
-        const QSize size = strip.form->size();
-        choosers_.FontAnswer = NewFont;
-        choosers_.ColorAnswer = NewBackground;
+        strip.Start();
+        strip.Form->SaveSettings();
+        const std::string file = strip.File();
+        const orv::ClockFields fields = strip.Form->State().Fields;
+        const FontDesc font = strip.Form->State().Look.Font;
+        const QString text = strip.Label()->text();
+        const QSize size = strip.Form->size();
+        strip.Choosers.FontAnswer = NewFont;
+        strip.Choosers.ColorAnswer = NewBackground;
 
-        const Answer answer = RunCommand(*strip.form, "Preference1", [&](QDialog& dialog) {
+        const Answer answer = RunCommand(*strip.Form, "Preference1", [&](QDialog& dialog) {
             auto* background = Child<QWidget>(dialog, "BkgndColorPanel");
             auto* sample = Child<QLabel>(dialog, "ForegndColorPanel");
             QTest::mouseClick(sample, Qt::LeftButton);
-            QCOMPARE(choosers_.FontRuns, 1);
-            QCOMPARE(choosers_.ColorRuns, 0); // the click stays with the sample
-            QCOMPARE(choosers_.FontAsked, font);
+            QCOMPARE(strip.Choosers.FontRuns, 1);
+            QCOMPARE(strip.Choosers.ColorRuns, 0); // the click stays with the sample
+            QCOMPARE(strip.Choosers.FontAsked, font);
             QCOMPARE(sample->text(), "DejaVu Serif");
             QCOMPARE(sample->font(), orv::ToQFont(NewFont));
             QCOMPARE(sample->palette().color(QPalette::WindowText), QColor(Qt::red));
 
             QTest::mouseClick(background, Qt::LeftButton, {}, {10, 10});
-            QCOMPARE(choosers_.ColorRuns, 1);
-            QCOMPARE(choosers_.ColorAsked, orv::clNavy);
+            QCOMPARE(strip.Choosers.ColorRuns, 1);
+            QCOMPARE(strip.Choosers.ColorAsked, orv::clNavy);
             // The sample and the frame around it show the new colour at once.
             QCOMPARE(PixelAt(background, {34, 34}), orv::ToQColor(NewBackground));
             QCOMPARE(PixelAt(background, {10, 10}), orv::ToQColor(NewBackground));
@@ -338,51 +277,53 @@ private slots:
         QVERIFY(answer.Opened);
         QVERIFY(!answer.StayedOpen);
         QCOMPARE(answer.Result, 2);
-        QCOMPARE(strip.form->Fields(), fields);
-        QCOMPARE(strip.form->LabelFont(), font);
-        QCOMPARE(strip.form->LabelColor(), orv::clNavy);
-        QVERIFY(strip.form->StayOnTop());
-        QCOMPARE(strip.form->ClockLabel()->text(), text);
-        QCOMPARE(strip.form->size(), size);
+        QCOMPARE(strip.Form->State().Fields, fields);
+        QCOMPARE(strip.Form->State().Look.Font, font);
+        QCOMPARE(strip.Form->State().Look.BackgroundColor, orv::clNavy);
+        QVERIFY(strip.Form->State().Look.StayOnTop);
+        QCOMPARE(strip.Label()->text(), text);
+        QCOMPARE(strip.Form->size(), size);
         QCOMPARE(strip.File(), file);
     }
 
     void prefOkWithoutChangesRewritesFileAndFits() {
         Strip strip;
-        strip.form->SaveSettings();
-        const QByteArray file = strip.File();
-        QVERIFY(!file.isEmpty());
-        const QSize fitted = strip.form->size();
-        QVERIFY(QFile::remove(strip.path));
-        strip.form->setFixedSize(7, 5);
+        strip.Start();
+        strip.Form->SaveSettings();
+        const std::string file = strip.File();
+        QVERIFY(!file.empty());
+        const QSize fitted = strip.Form->size();
+        QVERIFY(QFile::remove(strip.Path));
+        strip.Form->setFixedSize(7, 5);
 
-        const Answer answer = RunCommand(*strip.form, "Preference1", [](QDialog& dialog) {
+        const Answer answer = RunCommand(*strip.Form, "Preference1", [](QDialog& dialog) {
             QTest::keyClick(FocusTarget(dialog), Qt::Key_Return);
         });
         QCOMPARE(answer.Result, 1);
         QCOMPARE(strip.File(), file);
-        QCOMPARE(strip.form->size(), fitted);
+        QCOMPARE(strip.Form->size(), fitted);
     }
 
     void prefOkWithNewFontFitsStripToIt() {
         Strip strip;
-        const QString text = strip.form->ClockLabel()->text();
-        const orv::ClockFields fields = strip.form->Fields();
-        const QSize before = strip.form->size();
-        choosers_.FontAnswer = NewFont;
+        strip.Start();
+        const QString text = strip.Label()->text();
+        const orv::ClockFields fields = strip.Form->State().Fields;
+        const QSize before = strip.Form->size();
+        strip.Choosers.FontAnswer = NewFont;
 
-        const Answer answer = RunCommand(*strip.form, "Preference1", [](QDialog& dialog) {
+        const Answer answer = RunCommand(*strip.Form, "Preference1", [](QDialog& dialog) {
             QTest::mouseClick(Child<QWidget>(dialog, "ForegndColorPanel"), Qt::LeftButton);
             QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
         });
         QCOMPARE(answer.Result, 1);
-        QCOMPARE(strip.form->LabelFont(), NewFont);
-        QCOMPARE(strip.Saved().second.Font, NewFont);
-        QCOMPARE(strip.form->LabelColor(), orv::clNavy);
-        QCOMPARE(strip.form->Fields(), fields);
-        QCOMPARE(strip.form->ClockLabel()->text(), text);
-        QCOMPARE(strip.form->size(), TextSize(NewFont, text));
-        QVERIFY(strip.form->size() != before);
+        QCOMPARE(strip.Form->State().Look.Font, NewFont);
+        QCOMPARE(strip.Saved().Look.Font, NewFont);
+        QCOMPARE(strip.Form->State().Look.BackgroundColor, orv::clNavy);
+        QCOMPARE(strip.Form->State().Fields, fields);
+        QCOMPARE(strip.Label()->text(), text);
+        QCOMPARE(strip.Form->size(), TextSize(NewFont, text));
+        QVERIFY(strip.Form->size() != before);
     }
 
     void prefOkAppliesStayOnTop_data() {
@@ -393,31 +334,31 @@ private slots:
     void prefOkAppliesStayOnTop() {
         QFETCH(bool, onTop);
         Strip strip;
-        strip.form->SetStayOnTop(!onTop);
+        strip.Start();
+        orv::ClockState state = strip.Form->State();
+        state.Look.StayOnTop = !onTop;
+        strip.Form->SetState(state);
 
-        const Answer answer = RunCommand(*strip.form, "Preference1", [&](QDialog& dialog) {
+        const Answer answer = RunCommand(*strip.Form, "Preference1", [&](QDialog& dialog) {
             auto* topMost = Child<QCheckBox>(dialog, "TopMost");
             QCOMPARE(topMost->isChecked(), !onTop);
             QTest::mouseClick(topMost, Qt::LeftButton);
             QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
         });
         QCOMPARE(answer.Result, 1);
-        QCOMPARE(strip.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
-        QVERIFY(strip.form->isVisible());
-        QCOMPARE(strip.Saved().second.StayOnTop, onTop);
+        QCOMPARE(strip.Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        QVERIFY(strip.Form->isVisible());
+        QCOMPARE(strip.Saved().Look.StayOnTop, onTop);
     }
 
     // A refused save is reported, what was written before it stays, and the
     // dialog still answers OK so that the strip is fitted.
     void prefOkWithRefusedSave() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QString::fromLatin1(orv::SettingsFileName));
+        Strip strip;
+        const QString path = strip.Path;
         QVERIFY(QDir().mkdir(path)); // a folder where the file should be
-        FixedClock clock;
-        FixedResources resources;
-        TClockForm form(ClockFormEnv{&clock, &resources, {}, path});
-        form.show();
-        const QString before = form.ClockLabel()->text();
+        TClockForm& form = strip.Start();
+        const QString before = strip.Label()->text();
 
         const Answer answer = RunCommand(form, "Preference1", [](QDialog& dialog) {
             Child<QComboBox>(dialog, "TimeFmt")->setCurrentIndex(0);
@@ -425,14 +366,14 @@ private slots:
             QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
         });
         QCOMPARE(answer.Result, 1);
-        QCOMPARE(messages_.size(), 1);
-        QVERIFY2(messages_.front().contains(path), qPrintable(messages_.front()));
-        QCOMPARE(int(form.Fields().TimeFormat), 0);
-        const QString idle =
-            QString::fromLatin1(orv::ComposeClockText(form.Fields(), clock, {}, resources));
+        QCOMPARE(strip.Messages.size(), 1);
+        QVERIFY2(strip.Messages.front().contains(path), qPrintable(strip.Messages.front()));
+        QCOMPARE(int(form.State().Fields.TimeFormat), 0);
+        const QString idle = QString::fromLatin1(
+            orv::ComposeClockText(form.State().Fields, strip.Clock, {}, strip.Figures));
         QVERIFY(idle != before);
-        QCOMPARE(form.ClockLabel()->text(), idle);
-        QCOMPARE(form.size(), TextSize(form.LabelFont(), form.ClockLabel()->text()));
+        QCOMPARE(strip.Label()->text(), idle);
+        QCOMPARE(form.size(), TextSize(form.State().Look.Font, strip.Label()->text()));
     }
 
     // Alt or Ctrl alone with F or B runs a chooser before anything else sees
@@ -448,17 +389,18 @@ private slots:
         QFETCH(Qt::Key, key);
         QFETCH(QString, box);
         Strip strip;
-        const bool displayResource = strip.form->Fields().DisplayResource;
-        const bool onTop = strip.form->StayOnTop();
-        const Answer answer = RunCommand(*strip.form, "Preference1", [&](QDialog& dialog) {
+        strip.Start();
+        const bool displayResource = strip.Form->State().Fields.DisplayResource;
+        const bool onTop = strip.Form->State().Look.StayOnTop;
+        const Answer answer = RunCommand(*strip.Form, "Preference1", [&](QDialog& dialog) {
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
             QTest::keyClick(FocusTarget(dialog), key, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), Child<QWidget>(dialog, qPrintable(box)));
             QTest::keyClick(FocusTarget(dialog), Qt::Key_Return);
         });
         QCOMPARE(answer.Result, 1);
-        QCOMPARE(strip.form->Fields().DisplayResource, displayResource != (box == "RscVisible"));
-        QCOMPARE(strip.form->StayOnTop(), onTop != (box == "TopMost"));
+        QCOMPARE(strip.Form->State().Fields.DisplayResource, displayResource != (box == "RscVisible"));
+        QCOMPARE(strip.Form->State().Look.StayOnTop, onTop != (box == "TopMost"));
     }
 
     void prefKeys_data() {
@@ -497,7 +439,7 @@ private slots:
         QFETCH(int, fontRuns);
         QFETCH(int, colorRuns);
         QFETCH(QString, focus);
-        TPrefDlg dialog;
+        TPrefDlg dialog(orv::DefaultClockState(), choosers_, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QWidget* start = Child<QTabWidget>(dialog, "TabbedNotebook1")->tabBar();
@@ -531,7 +473,8 @@ private slots:
         QFETCH(bool, stays);
         QFETCH(int, result);
         Strip strip;
-        const Answer answer = RunCommand(*strip.form, "About1", [&](QDialog& box) {
+        strip.Start();
+        const Answer answer = RunCommand(*strip.Form, "About1", [&](QDialog& box) {
             auto* ok = Child<QPushButton>(box, "OKButton");
             QCOMPARE(box.focusWidget(), ok);
             QVERIFY(ok->isDefault());
@@ -590,7 +533,7 @@ private slots:
 
     void fontChooserOpensOnFont_data() {
         QTest::addColumn<FontDesc>("font");
-        QTest::addRow("defaults") << FontDesc{};
+        QTest::addRow("defaults") << orv::DefaultClockState().Look.Font;
         QTest::addRow("installed face, regular")
             << FontDesc{"DejaVu Sans", 12, 0x808000, false, false, false, false};
         QTest::addRow("italic with effects")
@@ -631,7 +574,6 @@ private slots:
 
     // The standard choosers open on the value given and hand back the one confirmed.
     void standardChoosers() {
-        orv::SetChoosers(nullptr);
         QColor shown;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
@@ -641,7 +583,7 @@ private slots:
             dialog->setCurrentColor(QColor(1, 2, 3));
             dialog->accept();
         });
-        QCOMPARE(orv::CurrentChoosers().ChooseColor(nullptr, 0x563412),
+        QCOMPARE(orv::StandardChoosers().ChooseColor(nullptr, 0x563412),
                  std::optional<Color>(0x030201));
         QCOMPARE(shown, QColor(0x12, 0x34, 0x56));
 
@@ -649,13 +591,13 @@ private slots:
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
         });
-        QVERIFY(!orv::CurrentChoosers().ChooseFont(nullptr, NewFont));
+        QVERIFY(!orv::StandardChoosers().ChooseFont(nullptr, NewFont));
 
         QTimer::singleShot(0, [] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 QTest::keyClick(dialog, Qt::Key_Return);
         });
-        QCOMPARE(orv::CurrentChoosers().ChooseFont(nullptr, NewFont), std::optional(NewFont));
+        QCOMPARE(orv::StandardChoosers().ChooseFont(nullptr, NewFont), std::optional(NewFont));
     }
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Conversions between the stored appearance values and Qt's.
+// The clock state's colours and fonts as Qt values.
 
 #include "ClockState.h"
 

@@ -1,4 +1,6 @@
-#include "Appearance.h"
+// The clock state's fonts as QFont.
+
+#include "QtValues.h"
 
 #include <algorithm>
 

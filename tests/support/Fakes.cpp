@@ -1,0 +1,39 @@
+// The stand-ins for clock, figures and choosers.
+
+#include "Fakes.h"
+
+#include <stdexcept>
+
+namespace orv::test {
+
+LocalDateTime FixedClock::Now() const {
+    ++Reads;
+    if (ThrowNext) {
+        ThrowNext = false;
+        throw std::runtime_error("clock broke");
+    }
+    return Moment;
+}
+
+void FixedFigures::GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) {
+    ++Calls;
+    if (AnswersLeft == 0)
+        return;
+    --AnswersLeft;
+    UserFree = User;
+    GdiFree = Gdi;
+}
+
+std::optional<FontDesc> StandInChoosers::ChooseFont(QWidget*, const FontDesc& initial) {
+    ++FontRuns;
+    FontAsked = initial;
+    return FontAnswer;
+}
+
+std::optional<Color> StandInChoosers::ChooseColor(QWidget*, Color initial) {
+    ++ColorRuns;
+    ColorAsked = initial;
+    return ColorAnswer;
+}
+
+} // namespace orv::test

@@ -1,0 +1,50 @@
+#pragma once
+// Stand-ins for the machine and the user: a clock that always tells one
+// moment, resource figures that answer as told, choosers answered as told.
+
+#include "Choosers.h"
+#include "ClockText.h"
+
+#include <climits>
+#include <cstdint>
+#include <optional>
+
+namespace orv::test {
+
+// Saturday 15 March 1997, 14:05:09.
+inline constexpr LocalDateTime SampleMoment{1997, 3, 15, 14, 5, 9, 6};
+
+class FixedClock final : public ClockSource {
+public:
+    LocalDateTime Moment = SampleMoment;
+    mutable int Reads = 0;
+    mutable bool ThrowNext = false; // the next read raises "clock broke"
+
+    LocalDateTime Now() const override;
+};
+
+class FixedFigures final : public ResourceSource {
+public:
+    std::uint16_t User = 85;
+    std::uint16_t Gdi = 72;
+    int AnswersLeft = INT_MAX; // then the system has nothing to tell
+    int Calls = 0;
+
+    void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) override;
+};
+
+// Answers the choosers as a test tells it to and records what they were asked.
+class StandInChoosers final : public Choosers {
+public:
+    std::optional<FontDesc> FontAnswer;
+    std::optional<Color> ColorAnswer;
+    int FontRuns = 0;
+    int ColorRuns = 0;
+    FontDesc FontAsked;
+    Color ColorAsked = 0;
+
+    std::optional<FontDesc> ChooseFont(QWidget* parent, const FontDesc& initial) override;
+    std::optional<Color> ChooseColor(QWidget* parent, Color initial) override;
+};
+
+} // namespace orv::test
