@@ -147,11 +147,6 @@ SettingsWriteError::SettingsWriteError(const QString& fullPath)
     : std::runtime_error((fullPath + QStringLiteral(" に書き込めません")).toStdString()),
       path_(fullPath) {}
 
-QString SettingsFilePath() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QString::fromLatin1(SettingsFileName));
-}
-
 void ApplyDefaultSettings(ClockFields& fields, Appearance& appearance) {
     for (const SettingsKey& key : SettingsKeys)
         key.Apply({std::string(key.Default), DefaultNumber(key)}, fields, appearance);

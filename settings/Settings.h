@@ -24,10 +24,6 @@ private:
     QString path_;
 };
 
-// The running executable's directory (resolved) plus "OrvTimer.ini".
-// Worked out anew on every call.
-QString SettingsFilePath();
-
 // Reads every stored item into `fields` (all but Moving and DragX) and
 // `appearance`. Never raises on the file's content; a failure while applying
 // leaves every item at its default.

@@ -9,6 +9,7 @@
 #include "ProgramIcon.h"
 #include "Settings.h"
 #include "SettingsHooks.h"
+#include "SettingsPath.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -163,7 +164,16 @@ QString TClockForm::SettingsPath() const {
 void TClockForm::LoadSettings() {
     orv::ClockFields fields = fields_;
     orv::Appearance appearance;
-    orv::LoadSettings(SettingsPath(), fields, appearance);
+    try {
+        orv::LoadSettings(SettingsPath(), fields, appearance);
+    } catch (const orv::SettingsPathError& e) {
+        // No place for the file: the clock runs on defaults, and says why
+        // once the strip is up.
+        orv::ApplyDefaultSettings(fields, appearance);
+        QTimer::singleShot(0, this, [message = QString::fromUtf8(e.what())] {
+            orv::Guarded([&message] { orv::ReportAppException(message); });
+        });
+    }
     try {
         ApplyLoaded(fields, appearance);
     } catch (...) {
