@@ -2,23 +2,155 @@
 
 #include "IniFile.h"
 
-#include "Profile.h"
 #include "ProfileInt.h"
 #include "Settings.h"
+#include "SettingsPath.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orv {
 namespace {
 
+constexpr char TempMark[] = ".tmp-";
+constexpr std::size_t TempRandom = 6; // the XXXXXX of mkstemp
+
+void PushNames(std::vector<std::string>& todo, std::string_view path) {
+    // Kept in reverse, so that the next name is at the back.
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        if (slash > at)
+            names.emplace_back(path.substr(at, slash - at));
+        at = slash + 1;
+    }
+    todo.insert(todo.end(), names.rbegin(), names.rend());
+}
+
+// `path` with every link followed, or empty when a link loops or may not be
+// followed. A missing part ends the following; the rest stays as it is.
+std::optional<std::string> FollowLinks(const std::string& path) {
+    std::vector<std::string> todo;
+    std::string done; // no trailing '/'; empty for the root
+    if (path.empty() || path.front() != '/') {
+        char* cwd = ::getcwd(nullptr, 0);
+        if (!cwd)
+            return std::nullopt;
+        PushNames(todo, path);
+        PushNames(todo, cwd);
+        std::free(cwd);
+    } else {
+        PushNames(todo, path);
+    }
+    int links = 0;
+    while (!todo.empty()) {
+        const std::string name = std::move(todo.back());
+        todo.pop_back();
+        if (name == ".")
+            continue;
+        if (name == "..") {
+            done.erase(std::min(done.rfind('/'), done.size()));
+            continue;
+        }
+        const std::string next = done + "/" + name;
+        struct stat link;
+        if (::lstat(next.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            done = next;
+            continue;
+        }
+        struct stat folder;
+        if (++links > 40 || ::stat(done.empty() ? "/" : done.c_str(), &folder) != 0)
+            return std::nullopt;
+        // The kernel's protected_symlinks rule, whatever the kernel is set to.
+        if ((folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
+            link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
+            return std::nullopt;
+        std::string target(static_cast<std::size_t>(link.st_size) + 1, '\0');
+        const ssize_t n = ::readlink(next.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size())
+            return std::nullopt; // gone or changed meanwhile
+        target.resize(static_cast<std::size_t>(n));
+        if (target.front() == '/')
+            done.clear();
+        PushNames(todo, target);
+    }
+    return done.empty() ? "/" : done;
+}
+
+// The whole of `fd`, or false when it holds more than `limit` bytes.
+bool ReadAll(int fd, std::string& bytes, std::size_t limit) {
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > limit)
+            return false;
+    }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool IsTempOf(std::string_view entry, std::string_view name) {
+    const std::size_t stem = name.size() + sizeof TempMark - 1;
+    if (entry.size() != stem + TempRandom || entry.substr(0, name.size()) != name ||
+        entry.substr(name.size(), stem - name.size()) != TempMark)
+        return false;
+    for (const char c : entry.substr(stem))
+        if (!(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z'))
+            return false;
+    return true;
+}
+
+// A save killed between creating its new file and the rename leaves that
+// file behind; only our own regular files of that name pattern go.
+void RemoveLeftovers(const std::string& folder, std::string_view name) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat st;
+        if (IsTempOf(entry->d_name, name) &&
+            ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid())
+            ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0); // the only way to read it; set back at once
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 // Makes a rename in `dir` survive a power loss, not only a crash.
-void SyncDirectory(const QString& dir) {
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncDirectory(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
@@ -32,21 +164,31 @@ IniFile::IniFile(QString path) : path_(std::move(path)) {}
 void IniFile::Load() const {
     if (source_ != Source::NotRead)
         return;
-    QFile file(path_);
-    if (!file.exists()) {
-        source_ = Source::Missing;
+    source_ = Source::Unreadable;
+    const std::optional<std::string> target = FollowLinks(PathToBytes(path_));
+    if (!target)
+        return;
+    target_ = *target;
+    // Looked at before opening, so that a FIFO or a device is never opened.
+    struct stat st;
+    if (::stat(target_.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            source_ = Source::Missing;
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        source_ = Source::Unreadable;
+    if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > MaxSettingsFileSize)
         return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        source_ = Source::Unreadable;
+    const int fd =
+        ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return;
-    }
-    text_.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::string bytes;
+    const bool read =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, bytes, MaxSettingsFileSize);
+    ::close(fd);
+    if (!read)
+        return;
+    text_ = DecodeProfileFile(bytes, form_);
     source_ = Source::Read;
 }
 
@@ -92,23 +234,34 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 
 void IniFile::Commit() {
     Load();
-    const QFileInfo info(path_);
+    if (source_ == Source::Unreadable)
+        Refuse();
+    struct stat st;
+    const bool exists = source_ == Source::Read && ::stat(target_.c_str(), &st) == 0;
     // Root may write anything, so the owner's write bit decides; and a rename
     // must never put a new file in place of a read-only one.
-    if (source_ == Source::Unreadable ||
-        (info.exists() && (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable())))
+    if (exists &&
+        (!(st.st_mode & S_IWUSR) || ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0))
         Refuse();
+    const std::size_t slash = target_.rfind('/');
+    const std::string folder = slash == 0 ? "/" : target_.substr(0, slash);
+    const std::string name = target_.substr(slash + 1);
+    RemoveLeftovers(folder, name);
     if (!changed_)
         return;
-    QSaveFile file(path_);
-    file.setDirectWriteFallback(true);
-    const auto size = static_cast<qint64>(text_.size());
-    // The explicit flush matters: commit() does not see an error of the final
-    // flush (a full disk) and would put the cut file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly) || file.write(text_.data(), size) != size ||
-        !file.flush() || !file.commit())
+
+    // Never written in place: a folder that takes no new file refuses the save.
+    std::string temp = target_ + TempMark + std::string(TempRandom, 'X');
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
         Refuse();
-    SyncDirectory(info.absolutePath());
+    const bool written = ::fchmod(fd, exists ? st.st_mode & 07777 : NewFileMode()) == 0 &&
+                         WriteAll(fd, EncodeProfileFile(text_, form_)) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written || ::rename(temp.c_str(), target_.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        Refuse();
+    }
+    SyncDirectory(folder);
     changed_ = false;
 }
 

@@ -2,8 +2,11 @@
 // The settings object: the profile functions (read and write text, integers
 // and yes/no) over one INI file.
 
+#include "Profile.h"
+
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +20,9 @@ public:
 
     // Reads see the file as it was when first read, with this object's
     // writes applied. They never raise: a missing or unreadable file reads
-    // as empty, a malformed number as `def`.
+    // as empty, a malformed number as `def`. Only a regular file of at most
+    // MaxSettingsFileSize bytes is read; anything else (a FIFO, a device, a
+    // folder, a larger file, a link that may not be followed) is unreadable.
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view def) const;
     std::int32_t ReadInteger(std::string_view section, std::string_view key,
@@ -31,11 +36,18 @@ public:
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
-    // Replaces the file by the edited text, or writes it in place where the
-    // folder refuses a new file. Raises SettingsWriteError, leaving the file
-    // as it was, when the file or its folder refuses the write; a file whose
-    // owner has no write permission is refused even to root.
+    // Replaces the file by the edited text through a new file in its folder
+    // and a rename, in the file's own encoding (UTF-8 or UTF-16). Raises
+    // SettingsWriteError, leaving the file byte for byte, when the file or
+    // its folder refuses the write; a file whose owner has no write
+    // permission is refused even to root. A link to the file is followed,
+    // except where the kernel's protected_symlinks rule forbids it: a link
+    // in a sticky world-writable folder that belongs neither to the user nor
+    // to the folder's owner. New files left by an earlier save that was
+    // killed are removed.
     void Commit();
+
+    static constexpr std::size_t MaxSettingsFileSize = 16 << 20;
 
 private:
     enum class Source { NotRead, Missing, Read, Unreadable };
@@ -44,7 +56,9 @@ private:
 
     QString path_;
     mutable Source source_ = Source::NotRead;
+    mutable std::string target_; // path_ with its links followed, as bytes
     mutable std::string text_;
+    mutable ProfileFileForm form_;
     bool changed_ = false;
 };
 

@@ -234,6 +234,110 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
     return result;
 }
 
+std::optional<char32_t> NextUtf8(std::string_view s, std::size_t at, std::size_t& length,
+                                 bool surrogates) {
+    const auto byte = [s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned lead = byte(at);
+    length = 1;
+    if (lead < 0x80)
+        return lead;
+    std::size_t n = 0;
+    char32_t c = 0, least = 0;
+    if ((lead & 0xE0) == 0xC0)
+        n = 2, c = lead & 0x1F, least = 0x80;
+    else if ((lead & 0xF0) == 0xE0)
+        n = 3, c = lead & 0x0F, least = 0x800;
+    else if ((lead & 0xF8) == 0xF0)
+        n = 4, c = lead & 0x07, least = 0x10000;
+    else
+        return std::nullopt;
+    if (s.size() - at < n)
+        return std::nullopt;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (!IsContinuation(s[at + i]))
+            return std::nullopt;
+        c = c << 6 | (byte(at + i) & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (!surrogates && c >= 0xD800 && c <= 0xDFFF))
+        return std::nullopt;
+    length = n;
+    return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    const auto put = [&out](char32_t bits) { out += static_cast<char>(bits); };
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | c >> 6);
+        put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | c >> 12);
+        put(0x80 | (c >> 6 & 0x3F));
+        put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | c >> 18);
+        put(0x80 | (c >> 12 & 0x3F));
+        put(0x80 | (c >> 6 & 0x3F));
+        put(0x80 | (c & 0x3F));
+    }
+}
+
+std::string DecodeProfileFile(std::string_view bytes, ProfileFileForm& form) {
+    form = {};
+    if (bytes.substr(0, 2) == "\xFF\xFE")
+        form.Encoding = ProfileEncoding::Utf16LE;
+    else if (bytes.substr(0, 2) == "\xFE\xFF")
+        form.Encoding = ProfileEncoding::Utf16BE;
+    else
+        return std::string(bytes);
+    const bool little = form.Encoding == ProfileEncoding::Utf16LE;
+    const std::size_t units = bytes.size() / 2;
+    if (bytes.size() % 2 != 0)
+        form.Tail = bytes.substr(bytes.size() - 1);
+    const auto unit = [bytes, little](std::size_t i) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return little ? second << 8 | first : first << 8 | second;
+    };
+    const auto isHigh = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+    const auto isLow = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+    std::string text;
+    text.reserve(bytes.size() * 3 / 2);
+    for (std::size_t i = 0; i < units; ++i) {
+        char32_t c = unit(i);
+        if (isHigh(c) && i + 1 < units && isLow(unit(i + 1)))
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(++i) - 0xDC00);
+        AppendUtf8(text, c); // an unpaired surrogate as well, so that it is written back
+    }
+    return text;
+}
+
+std::string EncodeProfileFile(std::string_view text, const ProfileFileForm& form) {
+    if (form.Encoding == ProfileEncoding::Utf8)
+        return std::string(text) + form.Tail;
+    const bool little = form.Encoding == ProfileEncoding::Utf16LE;
+    std::string bytes;
+    bytes.reserve(text.size() * 2 + form.Tail.size());
+    const auto put = [&bytes, little](char32_t u) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        bytes += little ? low : high;
+        bytes += little ? high : low;
+    };
+    std::size_t length = 1;
+    for (std::size_t i = 0; i < text.size(); i += length) {
+        char32_t c = NextUtf8(text, i, length, true).value_or(0xFFFD);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            put(0xD800 + (c >> 10));
+            put(0xDC00 + (c & 0x3FF));
+        } else {
+            put(c);
+        }
+    }
+    return bytes + form.Tail;
+}
+
 bool IsProfileName(std::string_view section, std::string_view key) {
     return Trim(section) == section && section.find_first_of("\r\n]") == std::string_view::npos &&
            !key.empty() && Trim(key) == key &&

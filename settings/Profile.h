@@ -42,4 +42,25 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
 // Whether `section` and `key` meet the conditions that SetProfileValue asks.
 bool IsProfileName(std::string_view section, std::string_view key);
 
+// The code point of the well-formed UTF-8 sequence at `at` (shortest form,
+// at most U+10FFFF) and its length in bytes; empty when none starts there.
+// Encoded surrogates (U+D800 to U+DFFF) count only when `surrogates` is set.
+std::optional<char32_t> NextUtf8(std::string_view s, std::size_t at, std::size_t& length,
+                                 bool surrogates = false);
+// Appends `c` in UTF-8; surrogates too, as three bytes.
+void AppendUtf8(std::string& out, char32_t c);
+
+// How the bytes of a settings file become the UTF-8 text that the functions
+// above read and edit. A file that starts with a UTF-16 BOM is UTF-16 and is
+// written back so; its text keeps the BOM (as UTF-8) and any unpaired
+// surrogate, so that EncodeProfileFile(DecodeProfileFile(b)) gives b again.
+enum class ProfileEncoding { Utf8, Utf16LE, Utf16BE };
+struct ProfileFileForm {
+    ProfileEncoding Encoding = ProfileEncoding::Utf8;
+    std::string Tail; // a last byte that makes no whole UTF-16 unit, kept as it was
+};
+std::string DecodeProfileFile(std::string_view bytes, ProfileFileForm& form);
+// Text that is not well-formed UTF-8 puts U+FFFD in a UTF-16 file.
+std::string EncodeProfileFile(std::string_view text, const ProfileFileForm& form);
+
 } // namespace orv

@@ -127,11 +127,6 @@ SettingsWriteError::SettingsWriteError(const QString& fullPath)
     : std::runtime_error((fullPath + QStringLiteral(" に書き込めません")).toStdString()),
       path_(fullPath) {}
 
-QString SettingsFilePath() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QString::fromLatin1(SettingsFileName));
-}
-
 ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply) {
     const IniFile ini(path);
     const ClockState defaults = DefaultClockState();

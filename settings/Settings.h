@@ -24,10 +24,6 @@ private:
     QString path_;
 };
 
-// The running executable's directory (resolved) plus "OrvTimer.ini".
-// Worked out anew on every call.
-QString SettingsFilePath();
-
 // The stored state: every item the file holds, each missing or malformed
 // value at its default (Moving and DragX are never stored: false and 0).
 // Never raises on the file's content; a failure while applying gives

@@ -11,6 +11,7 @@
 #include "Pref.h"
 #include "ProgramIcon.h"
 #include "Settings.h"
+#include "SettingsPath.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -154,7 +155,16 @@ QString TClockForm::SettingsPath() const {
 }
 
 void TClockForm::LoadSettings() {
-    SetState(orv::LoadSettings(SettingsPath()));
+    try {
+        SetState(orv::LoadSettings(SettingsPath()));
+    } catch (const orv::SettingsPathError& e) {
+        // No place for the file: the clock runs on defaults, and says why
+        // once the strip is up.
+        SetState(orv::DefaultClockState());
+        QTimer::singleShot(0, this, [message = QString::fromUtf8(e.what())] {
+            orv::Guarded([&message] { orv::ReportAppException(message); });
+        });
+    }
 }
 
 void TClockForm::SetState(const orv::ClockState& state) {

@@ -1,6 +1,7 @@
 // Arbitrary INI text, names and values through the profile reader and editor,
-// and arbitrary text through the integer reader, each checked against what it
-// promises. Input: section NUL key NUL value NUL text.
+// arbitrary text through the integer reader, and arbitrary file bytes through
+// the file decoding (UTF-16 too), each checked against what it promises.
+// Input: section NUL key NUL value NUL text.
 
 #include "Profile.h"
 #include "ProfileInt.h"
@@ -90,6 +91,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string_view cut = orv::CutUtf8Bytes(value, 7);
     Check(cut.size() <= 7 && value.substr(0, cut.size()) == cut);
+
+    // A file comes back byte for byte, and well-formed UTF-8 text survives
+    // being written as UTF-16 and read back.
+    orv::ProfileFileForm form;
+    const std::string decoded = orv::DecodeProfileFile(text, form);
+    Check(orv::EncodeProfileFile(decoded, form) == text);
+    std::size_t length = 1;
+    bool wellFormed = true;
+    for (std::size_t i = 0; i < text.size() && wellFormed; i += length)
+        wellFormed = orv::NextUtf8(text, i, length).has_value();
+    if (wellFormed) {
+        const orv::ProfileFileForm utf16{orv::ProfileEncoding::Utf16LE, {}};
+        orv::ProfileFileForm read;
+        const std::string back =
+            orv::DecodeProfileFile("\xFF\xFE" + orv::EncodeProfileFile(text, utf16), read);
+        Check(read.Encoding == utf16.Encoding && read.Tail.empty() &&
+              back == "\xEF\xBB\xBF" + std::string(text));
+    }
 
     const std::optional<std::string> before = orv::FindProfileValue(text, section, key);
     Check(!before || before->size() <= orv::MaxProfileValue);

@@ -1,15 +1,19 @@
 // A process for the settings tests that need one of their own: one to kill
 // while it saves, one with its own executable path, one with limits.
 //   save-loop PATH            saves two states in turn until killed; says "s" after the first
-//   print-path                prints SettingsFilePath()
+//   print-path                prints the bytes of SettingsFilePath()
+//   print-path-unprivileged   the same as user nobody when run as root
 //   save-limited PATH BYTES   saves with files limited to BYTES, as on a full disk
 //   save-unprivileged PATH    saves as user nobody when run as root
-// A refused save prints its message and exits with 3.
+//   load-save PATH [BYTES]    reads FontName (prints it, or "<default>"), then
+//                             saves two keys, files limited to BYTES
+// A refused save prints its message and exits with 3; a settings path that
+// cannot be found, with 4.
 
+#include "IniFile.h"
 #include "Settings.h"
+#include "SettingsPath.h"
 #include "States.h"
-
-#include <QCoreApplication>
 
 #include <csignal>
 #include <cstdio>
@@ -37,6 +41,22 @@ int SaveLoop(const char* path) {
     }
 }
 
+bool LimitFileSize(const char* bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{std::strtoul(bytes, nullptr, 10), RLIM_INFINITY};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+int LoadSave(const char* path) {
+    IniFile ini(PathFromBytes(path));
+    std::printf("%s\n", ini.ReadString(SettingsSection, "FontName", "<default>").c_str());
+    std::fflush(stdout);
+    ini.WriteString(SettingsSection, "FontName", "Courier New");
+    ini.WriteInteger(SettingsSection, "Left", -20);
+    ini.Commit();
+    return 0;
+}
+
 bool DropToNobody() {
     if (::geteuid() != 0)
         return true;
@@ -52,18 +72,22 @@ int main(int argc, char** argv) {
     try {
         if (mode == "save-loop" && argc == 3)
             return SaveLoop(argv[2]);
-        if (mode == "print-path") {
-            QCoreApplication app(argc, argv);
-            std::fputs(SettingsFilePath().toUtf8().constData(), stdout);
+        if (mode == "print-path" || mode == "print-path-unprivileged") {
+            if (mode == "print-path-unprivileged" && !DropToNobody())
+                return 1;
+            std::fputs(PathToBytes(SettingsFilePath()).c_str(), stdout);
             return 0;
         }
         if (mode == "save-limited" && argc == 4) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{std::strtoul(argv[3], nullptr, 10), RLIM_INFINITY};
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            if (!LimitFileSize(argv[3]))
                 return 1;
             Save(argv[2], OtherState());
             return 0;
+        }
+        if (mode == "load-save" && (argc == 3 || argc == 4)) {
+            if (argc == 4 && !LimitFileSize(argv[3]))
+                return 1;
+            return LoadSave(argv[2]);
         }
         if (mode == "save-unprivileged" && argc == 3) {
             if (!DropToNobody())
@@ -74,6 +98,9 @@ int main(int argc, char** argv) {
     } catch (const SettingsWriteError& e) {
         std::fputs(e.what(), stdout);
         return 3;
+    } catch (const SettingsPathError& e) {
+        std::fputs(e.what(), stdout);
+        return 4;
     }
     std::fputs("usage: settings_child MODE ARGS\n", stderr);
     return 2;

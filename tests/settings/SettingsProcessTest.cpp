@@ -184,9 +184,8 @@ TEST_F(SettingsProcess, FullDiskLeavesTheFileAsItWas) {
     EXPECT_EQ(Entries(dir_.path()), QStringList{"OrvTimer.ini"});
 }
 
-TEST_F(SettingsProcess, FolderThatRefusesNewFilesIsWrittenInPlace) {
+TEST_F(SettingsProcess, FolderThatRefusesNewFilesRefusesTheSave) {
     const std::string before = "; mine\n";
-    const std::string expected = Saved(before, OtherState());
     const QString locked = dir_.filePath("locked");
     ASSERT_TRUE(QDir(dir_.path()).mkdir("locked"));
     const QString path = locked + "/OrvTimer.ini";
@@ -202,9 +201,10 @@ TEST_F(SettingsProcess, FolderThatRefusesNewFilesIsWrittenInPlace) {
 
     Child child({"save-unprivileged", path.toStdString()});
     const std::string out = child.ReadOutput();
-    EXPECT_EQ(child.Wait(), 0) << out;
+    EXPECT_EQ(out, Message(path));
+    EXPECT_EQ(child.Wait(), 3) << out;
     ::chmod(locked.toLocal8Bit().constData(), 0755);
-    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(Entries(locked), QStringList{"OrvTimer.ini"});
 }
 
