@@ -3,6 +3,7 @@
 
 #include "About.h"
 #include "Appearance.h"
+#include "DialogFrame.h"
 #include "Guard.h"
 #include "Platform.h"
 #include "Pref.h"
@@ -269,11 +270,9 @@ void TClockForm::SetLabelFont(const orv::FontDesc& font) {
 }
 
 void TClockForm::ApplyLabelColors() {
-    QPalette palette = clockLabel_->palette();
-    palette.setColor(QPalette::Window, orv::ToQColor(labelColor_));
-    palette.setColor(QPalette::WindowText, orv::ToQColor(labelFont_.FontColor));
-    clockLabel_->setPalette(palette);
-    setPalette(palette);
+    orv::SetPaletteColor(*clockLabel_, QPalette::Window, orv::ToQColor(labelColor_));
+    orv::SetPaletteColor(*clockLabel_, QPalette::WindowText, orv::ToQColor(labelFont_.FontColor));
+    setPalette(clockLabel_->palette());
 }
 
 void TClockForm::keyPressEvent(QKeyEvent* event) {

@@ -3,63 +3,19 @@
 #include "Appearance.h"
 #include "Choosers.h"
 #include "Clock.h"
+#include "DialogFrame.h"
+#include "GlyphButton.h"
 #include "Guard.h"
 #include "ui_Pref.h"
 
 #include <QAbstractButton>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScreen>
 #include <QShortcutEvent>
-#include <QStyle>
 #include <QTabBar>
 
 #include <algorithm>
 
 TPrefDlg* PrefDlg = nullptr;
-
-namespace orv {
-
-void ClickPanel::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
-        emit clicked();
-}
-
-void ClickPanel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // A dotted inverted outline reads on any background colour.
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    painter.drawRect(contentsRect().adjusted(2, 2, -3, -3));
-}
-
-void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QSize frame = window.frameGeometry().size();
-    window.move(screen->geometry().center() -
-                QPoint((frame.width() - 1) / 2, (frame.height() - 1) / 2));
-}
-
-} // namespace orv
 
 namespace {
 
@@ -101,9 +57,8 @@ std::uint8_t PickedRow(const QComboBox* list, std::uint8_t current) {
 
 TPrefDlg::TPrefDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
+    orv::SetDialogFrame(*this);
+    orv::CentreWhenShown(*this);
     setFixedSize(433, 251);
 
     // A Japanese face of the old desktop; where it is missing Qt falls back
@@ -117,9 +72,8 @@ TPrefDlg::TPrefDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 
     ui_->ForegndColorPanel->setTextFormat(Qt::PlainText);
-    ui_->OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui_->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    ui_->OKBtn->setDefault(true);
+    ui_->OKBtn->SetKind(orv::ButtonKind::Ok);
+    ui_->CancelBtn->SetKind(orv::ButtonKind::Cancel);
 
     auto* accelerator = new ImmediateAccelerator(this);
     for (QAbstractButton* box : {static_cast<QAbstractButton*>(ui_->RscVisible),
@@ -128,6 +82,9 @@ TPrefDlg::TPrefDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
 
     FillFormatList(ui_->DateFmt, orv::DateFormats);
     FillFormatList(ui_->TimeFmt, orv::TimeFormats);
+    // A list widens only where a style or face would cut its longest item.
+    for (QComboBox* list : {ui_->DateFmt, ui_->TimeFmt})
+        list->resize(std::max(list->width(), list->sizeHint().width()), list->height());
 
     connect(ui_->BkgndColorPanel, &orv::ClickPanel::clicked, this,
             [this] { orv::Guarded([this] { BkgndColorPanelClick(); }); });
@@ -143,6 +100,9 @@ TPrefDlg::TPrefDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
 
     orv::Guarded([this] { FormCreate(); });
     ui_->TabbedNotebook1->setFocus();
+    // Qt marks the focus only once a key has moved it; the notebook's tab
+    // holds it from the start, and a keyboard user needs to see that.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 TPrefDlg::~TPrefDlg() = default;
@@ -158,11 +118,6 @@ bool TPrefDlg::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride)
         orv::Guarded([&] { FormKeyDown(static_cast<const QKeyEvent&>(*event)); });
     return QDialog::event(event);
-}
-
-void TPrefDlg::showEvent(QShowEvent* event) {
-    orv::CentreOnScreen(*this);
-    QDialog::showEvent(event);
 }
 
 void TPrefDlg::FormCreate() {
@@ -205,18 +160,25 @@ void TPrefDlg::FormKeyDown(const QKeyEvent& key) {
         key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held != Qt::AltModifier && held != Qt::ControlModifier)
         return;
+    void (TPrefDlg::*chooser)() = nullptr;
     if (key.key() == Qt::Key_F)
-        ForegndColorPanelClick();
+        chooser = &TPrefDlg::ForegndColorPanelClick;
     else if (key.key() == Qt::Key_B)
-        BkgndColorPanelClick();
+        chooser = &TPrefDlg::BkgndColorPanelClick;
+    else
+        return;
+    // The chooser runs once the key has been handled, so that a label's
+    // accelerator has moved the focus before the chooser's own loop starts;
+    // when the chooser closes, the focus comes back to that control.
+    QMetaObject::invokeMethod(
+        this, [this, chooser] { orv::Guarded([this, chooser] { (this->*chooser)(); }); },
+        Qt::QueuedConnection);
 }
 
 void TPrefDlg::ShowBackground(orv::Color color) {
     background_ = color;
     // The sample fills no background of its own, so it shows this colour too.
-    QPalette palette = ui_->BkgndColorPanel->palette();
-    palette.setColor(QPalette::Window, orv::ToQColor(color));
-    ui_->BkgndColorPanel->setPalette(palette);
+    orv::SetPaletteColor(*ui_->BkgndColorPanel, QPalette::Window, orv::ToQColor(color));
 }
 
 void TPrefDlg::ShowSampleFont(const orv::FontDesc& font) {
@@ -224,8 +186,7 @@ void TPrefDlg::ShowSampleFont(const orv::FontDesc& font) {
     const QString face = QString::fromStdString(font.Name).left(int(orv::MaxFontName));
     sampleFont_.Name = face.toStdString();
     ui_->ForegndColorPanel->setFont(orv::ToQFont(sampleFont_));
-    QPalette palette = ui_->ForegndColorPanel->palette();
-    palette.setColor(QPalette::WindowText, orv::ToQColor(font.FontColor));
-    ui_->ForegndColorPanel->setPalette(palette);
+    orv::SetPaletteColor(*ui_->ForegndColorPanel, QPalette::WindowText,
+                         orv::ToQColor(font.FontColor));
     ui_->ForegndColorPanel->setText(face);
 }

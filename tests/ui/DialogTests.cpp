@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -509,11 +510,65 @@ private slots:
         }
 
         QTest::keyClick(start, key, modifiers);
+        QCoreApplication::processEvents(); // the chooser runs once the key is handled
         QCOMPARE(choosers_.FontRuns, fontRuns);
         QCOMPARE(choosers_.ColorRuns, colorRuns);
         QCOMPARE(QApplication::focusWidget(),
                  focus.isEmpty() ? start : Child<QWidget>(dialog, qPrintable(focus)));
         QVERIFY(dialog.isVisible());
+    }
+
+    // A chooser reached by an accelerator runs in its own modal loop; once it
+    // closes, the focus is where the label's accelerator sends it.
+    void prefFocusAfterChooser_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("focus");
+        const Qt::KeyboardModifiers alt(Qt::AltModifier), ctrl(Qt::ControlModifier);
+        QTest::addRow("Alt+F, font confirmed")
+            << "DateFmt" << Qt::Key_F << alt << true << "ForegndColorPanel";
+        QTest::addRow("Alt+F, font cancelled")
+            << "DateFmt" << Qt::Key_F << alt << false << "ForegndColorPanel";
+        QTest::addRow("Alt+B, colour confirmed")
+            << "TimeFmt" << Qt::Key_B << alt << true << "BkgndColorPanel";
+        QTest::addRow("Alt+B, colour cancelled")
+            << "" << Qt::Key_B << alt << false << "BkgndColorPanel";
+        QTest::addRow("Alt+F from the background")
+            << "BkgndColorPanel" << Qt::Key_F << alt << false << "ForegndColorPanel";
+        QTest::addRow("Ctrl+F, font cancelled") << "DateFmt" << Qt::Key_F << ctrl << false << "DateFmt";
+        QTest::addRow("Ctrl+B, colour confirmed") << "TopMost" << Qt::Key_B << ctrl << true << "TopMost";
+    }
+    void prefFocusAfterChooser() {
+        QFETCH(QString, from);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, confirm);
+        QFETCH(QString, focus);
+        orv::SetChoosers(nullptr);
+        TPrefDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget* start = Child<QTabWidget>(dialog, "TabbedNotebook1")->tabBar();
+        if (!from.isEmpty())
+            start = Child<QWidget>(dialog, qPrintable(from));
+        start->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(start, key, modifiers);
+        bool chooserRan = false;
+        QTimer::singleShot(0, [&] {
+            auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!chooser || chooser == &dialog)
+                return;
+            chooserRan = true;
+            QTest::keyClick(chooser, confirm ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        QTRY_VERIFY(chooserRan);
+        // A window manager hands the activation back; the offscreen platform does not.
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(dialog, qPrintable(focus)));
     }
 
     void aboutBoxCloses_data() {
