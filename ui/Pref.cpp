@@ -9,8 +9,11 @@
 #include "ui_Pref.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 
 #include <algorithm>
@@ -41,6 +44,33 @@ public:
         return true;
     }
 };
+
+// Widens a closed list whose longest item the form's width would cut: to what
+// the style asks for that item (some styles pad the caption beyond the edit
+// field), as far as the column beside it allows, and at least until the
+// item fits the edit field.
+void WidenForLongestItem(QComboBox* list, int columnLeft) {
+    const QFontMetrics metrics = list->fontMetrics();
+    int longest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        longest = std::max(longest, metrics.horizontalAdvance(list->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    // Styles leave a pixel on each side of the edit field.
+    const int lacking = longest - (field.width() - 2);
+    if (lacking <= 0)
+        return;
+    const int wanted =
+        list->style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, metrics.height()), list)
+            .width();
+    const int room = columnLeft - 2 - list->x();
+    list->resize(std::max(list->width() + lacking, std::min(wanted, room)), list->height());
+}
 
 // Selects `index` when the table has that row; anything else shows no selection.
 void SelectRow(QComboBox* list, int index) {
@@ -82,9 +112,8 @@ TPrefDlg::TPrefDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
 
     FillFormatList(ui_->DateFmt, orv::DateFormats);
     FillFormatList(ui_->TimeFmt, orv::TimeFormats);
-    // A list widens only where a style or face would cut its longest item.
     for (QComboBox* list : {ui_->DateFmt, ui_->TimeFmt})
-        list->resize(std::max(list->width(), list->sizeHint().width()), list->height());
+        WidenForLongestItem(list, ui_->Label2->x());
 
     connect(ui_->BkgndColorPanel, &orv::ClickPanel::clicked, this,
             [this] { orv::Guarded([this] { BkgndColorPanelClick(); }); });

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -232,6 +234,38 @@ private slots:
         QCOMPARE(order,
                  QStringList({"DateFmt", "TimeFmt", "RscVisible", "TopMost", "BkgndColorPanel",
                               "ForegndColorPanel", "OKBtn", "CancelBtn", "tabs"}));
+    }
+
+    // Each item reads whole in its closed list, as the style draws it: inside
+    // the edit field, less a pixel on each side. No list grows into the
+    // font and background column.
+    void prefListsShowItemsWhole_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("row");
+        for (const orv::FormatRow& row : orv::DateFormats)
+            QTest::addRow("DateFmt %s", row.DialogText.data()) << "DateFmt" << int(row.Index);
+        for (const orv::FormatRow& row : orv::TimeFormats)
+            QTest::addRow("TimeFmt %s", row.DialogText.data()) << "TimeFmt" << int(row.Index);
+    }
+    void prefListsShowItemsWhole() {
+        QFETCH(QString, list);
+        QFETCH(int, row);
+        TPrefDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* box = Child<QComboBox>(dialog, qPrintable(list));
+        box->setCurrentIndex(row);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.frame = box->hasFrame();
+        option.currentText = box->currentText();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        const int text = box->fontMetrics().horizontalAdvance(box->currentText());
+        QVERIFY2(text <= field.width() - 2,
+                 qPrintable(QString("%1 px of text in %2 px").arg(text).arg(field.width() - 2)));
+        QCOMPARE_LT(box->geometry().right(), Child<QWidget>(dialog, "Label2")->x());
+        QCOMPARE_GE(box->width(), 153);
     }
 
     void prefOpensOnClockState_data() {
