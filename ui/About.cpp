@@ -2,46 +2,46 @@
 
 #include "About.h"
 
-#include "Pref.h"
+#include "DialogFrame.h"
+#include "GlyphButton.h"
 #include "ProgramIcon.h"
 #include "ui_About.h"
 
 #include <QKeyEvent>
-#include <QStyle>
 
 QPointer<TAboutBox> AboutBox;
 
 namespace {
 
-void SetTextColor(QLabel* label, QColor color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
+// The button face the navy, red and maroon lines were chosen for. They keep
+// it under any desktop palette, since a dark face would swallow them.
+const QColor LightButtonFace(192, 192, 192);
 
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Ui::TAboutBox ui;
     ui.setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
+    orv::SetDialogFrame(*this);
+    orv::CentreWhenShown(*this);
     setFixedSize(354, 125);
+
+    orv::SetPaletteColor(*this, QPalette::Window, LightButtonFace);
+    // The panel's bevels are shaded from its own face, not the desktop's.
+    ui.Panel1->setPalette(QPalette(LightButtonFace));
 
     ui.ProgramIcon->setPixmap(orv::ProgramIcon().pixmap(32, 32));
 
     const QColor navy(0, 0, 128);
-    SetTextColor(ui.ProductName, navy);
-    SetTextColor(ui.Version, QColor(255, 0, 0));
-    SetTextColor(ui.Copyright, navy);
-    SetTextColor(ui.Label1, navy);
-    SetTextColor(ui.Label2, QColor(128, 0, 0));
+    orv::SetPaletteColor(*ui.ProductName, QPalette::WindowText, navy);
+    orv::SetPaletteColor(*ui.Version, QPalette::WindowText, QColor(255, 0, 0));
+    orv::SetPaletteColor(*ui.Copyright, QPalette::WindowText, navy);
+    orv::SetPaletteColor(*ui.Label1, QPalette::WindowText, navy);
+    orv::SetPaletteColor(*ui.Label2, QPalette::WindowText, QColor(128, 0, 0));
     for (QLabel* label : {ui.ProductName, ui.Version, ui.Copyright, ui.Label1, ui.Label2})
         label->adjustSize();
 
-    ui.OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui.OKButton->setDefault(true);
+    ui.OKButton->SetKind(orv::ButtonKind::Ok);
     ui.OKButton->setFocus();
     connect(ui.OKButton, &QPushButton::clicked, this, &TAboutBox::accept);
 }
@@ -59,9 +59,4 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TAboutBox::showEvent(QShowEvent* event) {
-    orv::CentreOnScreen(*this);
-    QDialog::showEvent(event);
 }

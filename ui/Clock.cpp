@@ -5,6 +5,7 @@
 
 #include "About.h"
 #include "Choosers.h"
+#include "DialogFrame.h"
 #include "QtValues.h"
 #include "Guard.h"
 #include "Platform.h"
@@ -242,11 +243,9 @@ void TClockForm::ApplyLabelColors() {
     orv::Color text = state_.Look.Font.FontColor;
     if (state_.Fields.Moving)
         std::swap(back, text);
-    QPalette palette = Label()->palette();
-    palette.setColor(QPalette::Window, orv::ToQColor(back));
-    palette.setColor(QPalette::WindowText, orv::ToQColor(text));
-    Label()->setPalette(palette);
-    setPalette(palette);
+    orv::SetPaletteColor(*Label(), QPalette::Window, orv::ToQColor(back));
+    orv::SetPaletteColor(*Label(), QPalette::WindowText, orv::ToQColor(text));
+    setPalette(Label()->palette());
 }
 
 void TClockForm::keyPressEvent(QKeyEvent* event) {

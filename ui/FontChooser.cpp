@@ -2,6 +2,7 @@
 
 #include "FontChooser.h"
 
+#include "DialogFrame.h"
 #include "QtValues.h"
 #include "Guard.h"
 #include "ui_FontChooser.h"
@@ -69,8 +70,7 @@ FontChooser::FontChooser(const FontDesc& initial, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::FontChooser>()), initial_(initial),
       lastGoodSize_(std::clamp(initial.Size, MinFontSize, MaxFontSize)) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    SetDialogFrame(*this);
 
     ui_->Face->setCurrentFont(ToQFont(initial));
     ui_->Style->setCurrentIndex(StyleRowOf(initial));
@@ -97,9 +97,7 @@ FontChooser::FontChooser(const FontDesc& initial, QWidget* parent)
     }
     ui_->TextColor->setCurrentIndex(colorRow);
 
-    QPalette hint = ui_->SizeHint->palette();
-    hint.setColor(QPalette::WindowText, Qt::red);
-    ui_->SizeHint->setPalette(hint);
+    SetPaletteColor(*ui_->SizeHint, QPalette::WindowText, Qt::red);
     QSizePolicy keepRoom = ui_->SizeHint->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
     ui_->SizeHint->setSizePolicy(keepRoom);
@@ -125,7 +123,6 @@ FontChooser::~FontChooser() = default;
 
 std::optional<FontDesc> FontChooser::Choose(QWidget* parent, const FontDesc& initial) {
     FontChooser chooser(initial, parent);
-    chooser.setWindowModality(Qt::ApplicationModal);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
     return chooser.Selected();
@@ -164,9 +161,7 @@ void FontChooser::UpdateState() {
 
     const FontDesc f = Selected();
     ui_->Sample->setFont(ToQFont(f));
-    QPalette sample = ui_->Sample->palette();
-    sample.setColor(QPalette::WindowText, ToQColor(f.FontColor));
-    ui_->Sample->setPalette(sample);
+    SetPaletteColor(*ui_->Sample, QPalette::WindowText, ToQColor(f.FontColor));
 }
 
 } // namespace orv

@@ -4,63 +4,22 @@
 
 #include "QtValues.h"
 #include "Choosers.h"
+#include "DialogFrame.h"
+#include "GlyphButton.h"
 #include "Guard.h"
 #include "ui_Pref.h"
 
 #include <QAbstractButton>
-#include <QCursor>
-#include <QGuiApplication>
+#include <QComboBox>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScreen>
 #include <QShortcutEvent>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 
 #include <algorithm>
 
 QPointer<TPrefDlg> PrefDlg;
-
-namespace orv {
-
-void ClickPanel::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
-        emit clicked();
-}
-
-void ClickPanel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // A dotted inverted outline reads on any background colour.
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    painter.drawRect(contentsRect().adjusted(2, 2, -3, -3));
-}
-
-void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QSize frame = window.frameGeometry().size();
-    window.move(screen->geometry().center() -
-                QPoint((frame.width() - 1) / 2, (frame.height() - 1) / 2));
-}
-
-} // namespace orv
 
 namespace {
 
@@ -87,6 +46,33 @@ public:
     }
 };
 
+// Widens a closed list whose longest item the form's width would cut: to what
+// the style asks for that item (some styles pad the caption beyond the edit
+// field), as far as the column beside it allows, and at least until the
+// item fits the edit field.
+void WidenForLongestItem(QComboBox* list, int columnLeft) {
+    const QFontMetrics metrics = list->fontMetrics();
+    int longest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        longest = std::max(longest, metrics.horizontalAdvance(list->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    // Styles leave a pixel on each side of the edit field.
+    const int lacking = longest - (field.width() - 2);
+    if (lacking <= 0)
+        return;
+    const int wanted =
+        list->style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, metrics.height()), list)
+            .width();
+    const int room = columnLeft - 2 - list->x();
+    list->resize(std::max(list->width() + lacking, std::min(wanted, room)), list->height());
+}
+
 // Selects `index` when the table has that row; anything else shows no selection.
 void SelectRow(QComboBox* list, int index) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
@@ -105,9 +91,8 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Choosers& choosers, OKHand
     : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()), choosers_(choosers),
       onOK_(std::move(onOK)), state_(state) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
+    orv::SetDialogFrame(*this);
+    orv::CentreWhenShown(*this);
     setFixedSize(433, 251);
 
     // A Japanese face of the old desktop; where it is missing Qt falls back
@@ -121,9 +106,8 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Choosers& choosers, OKHand
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 
     ui_->ForegndColorPanel->setTextFormat(Qt::PlainText);
-    ui_->OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui_->CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    ui_->OKBtn->setDefault(true);
+    ui_->OKBtn->SetKind(orv::ButtonKind::Ok);
+    ui_->CancelBtn->SetKind(orv::ButtonKind::Cancel);
 
     auto* accelerator = new ImmediateAccelerator(this);
     for (QAbstractButton* box : {static_cast<QAbstractButton*>(ui_->RscVisible),
@@ -132,6 +116,8 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Choosers& choosers, OKHand
 
     FillFormatList(ui_->DateFmt, orv::DateFormats);
     FillFormatList(ui_->TimeFmt, orv::TimeFormats);
+    for (QComboBox* list : {ui_->DateFmt, ui_->TimeFmt})
+        WidenForLongestItem(list, ui_->Label2->x());
 
     connect(ui_->BkgndColorPanel, &orv::ClickPanel::clicked, this,
             [this] { orv::Guarded([this] { BkgndColorPanelClick(); }); });
@@ -147,6 +133,9 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Choosers& choosers, OKHand
 
     orv::Guarded([this] { FormCreate(); });
     ui_->TabbedNotebook1->setFocus();
+    // Qt marks the focus only once a key has moved it; the notebook's tab
+    // holds it from the start, and a keyboard user needs to see that.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 TPrefDlg::~TPrefDlg() = default;
@@ -162,11 +151,6 @@ bool TPrefDlg::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride)
         orv::Guarded([&] { FormKeyDown(static_cast<const QKeyEvent&>(*event)); });
     return QDialog::event(event);
-}
-
-void TPrefDlg::showEvent(QShowEvent* event) {
-    orv::CentreOnScreen(*this);
-    QDialog::showEvent(event);
 }
 
 void TPrefDlg::FormCreate() {
@@ -204,18 +188,25 @@ void TPrefDlg::FormKeyDown(const QKeyEvent& key) {
         key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held != Qt::AltModifier && held != Qt::ControlModifier)
         return;
+    void (TPrefDlg::*chooser)() = nullptr;
     if (key.key() == Qt::Key_F)
-        ForegndColorPanelClick();
+        chooser = &TPrefDlg::ForegndColorPanelClick;
     else if (key.key() == Qt::Key_B)
-        BkgndColorPanelClick();
+        chooser = &TPrefDlg::BkgndColorPanelClick;
+    else
+        return;
+    // The chooser runs once the key has been handled, so that a label's
+    // accelerator has moved the focus before the chooser's own loop starts;
+    // when the chooser closes, the focus comes back to that control.
+    QMetaObject::invokeMethod(
+        this, [this, chooser] { orv::Guarded([this, chooser] { (this->*chooser)(); }); },
+        Qt::QueuedConnection);
 }
 
 void TPrefDlg::ShowBackground(orv::Color color) {
     state_.Look.BackgroundColor = color;
     // The sample fills no background of its own, so it shows this colour too.
-    QPalette palette = ui_->BkgndColorPanel->palette();
-    palette.setColor(QPalette::Window, orv::ToQColor(color));
-    ui_->BkgndColorPanel->setPalette(palette);
+    orv::SetPaletteColor(*ui_->BkgndColorPanel, QPalette::Window, orv::ToQColor(color));
 }
 
 void TPrefDlg::ShowSampleFont(const orv::FontDesc& font) {
@@ -223,8 +214,7 @@ void TPrefDlg::ShowSampleFont(const orv::FontDesc& font) {
     state_.Look.Font.Name = orv::CutFaceName(font.Name);
     const QString face = QString::fromStdString(state_.Look.Font.Name);
     ui_->ForegndColorPanel->setFont(orv::ToQFont(state_.Look.Font));
-    QPalette palette = ui_->ForegndColorPanel->palette();
-    palette.setColor(QPalette::WindowText, orv::ToQColor(font.FontColor));
-    ui_->ForegndColorPanel->setPalette(palette);
+    orv::SetPaletteColor(*ui_->ForegndColorPanel, QPalette::WindowText,
+                         orv::ToQColor(font.FontColor));
     ui_->ForegndColorPanel->setText(face);
 }

@@ -5,7 +5,6 @@
 #include "ClockState.h"
 
 #include <QDialog>
-#include <QLabel>
 #include <QPointer>
 
 #include <functional>
@@ -18,35 +17,8 @@ class TPrefDlg;
 }
 
 namespace orv {
-
 class Choosers;
-
-// A panel that reports a left click released inside it and shows when it has
-// the keyboard focus. Clicks never reach the panel beneath it.
-class ClickPanel : public QLabel {
-    Q_OBJECT
-
-public:
-    using QLabel::QLabel;
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool pressed_ = false;
-};
-
-// Centres a window that is about to be shown on the screen that holds the
-// mouse pointer. A window that was never shown has no known frame yet (X11
-// tells it only after mapping), so then its client area is centred.
-void CentreOnScreen(QWidget& window);
-
-} // namespace orv
+}
 
 class TPrefDlg : public QDialog {
     Q_OBJECT
@@ -65,7 +37,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();

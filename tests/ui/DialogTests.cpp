@@ -20,9 +20,12 @@
 #include <QFile>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -166,6 +169,38 @@ private slots:
         QCOMPARE(order,
                  QStringList({"DateFmt", "TimeFmt", "RscVisible", "TopMost", "BkgndColorPanel",
                               "ForegndColorPanel", "OKBtn", "CancelBtn", "tabs"}));
+    }
+
+    // Each item reads whole in its closed list, as the style draws it: inside
+    // the edit field, less a pixel on each side. No list grows into the
+    // font and background column.
+    void prefListsShowItemsWhole_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("row");
+        for (const orv::FormatRow& row : orv::DateFormats)
+            QTest::addRow("DateFmt %s", row.DialogText.data()) << "DateFmt" << int(row.Index);
+        for (const orv::FormatRow& row : orv::TimeFormats)
+            QTest::addRow("TimeFmt %s", row.DialogText.data()) << "TimeFmt" << int(row.Index);
+    }
+    void prefListsShowItemsWhole() {
+        QFETCH(QString, list);
+        QFETCH(int, row);
+        TPrefDlg dialog(orv::DefaultClockState(), choosers_, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* box = Child<QComboBox>(dialog, qPrintable(list));
+        box->setCurrentIndex(row);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.frame = box->hasFrame();
+        option.currentText = box->currentText();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        const int text = box->fontMetrics().horizontalAdvance(box->currentText());
+        QVERIFY2(text <= field.width() - 2,
+                 qPrintable(QString("%1 px of text in %2 px").arg(text).arg(field.width() - 2)));
+        QCOMPARE_LT(box->geometry().right(), Child<QWidget>(dialog, "Label2")->x());
+        QCOMPARE_GE(box->width(), 153);
     }
 
     void prefOpensOnClockState_data() {
@@ -451,11 +486,64 @@ private slots:
         }
 
         QTest::keyClick(start, key, modifiers);
+        QCoreApplication::processEvents(); // the chooser runs once the key is handled
         QCOMPARE(choosers_.FontRuns, fontRuns);
         QCOMPARE(choosers_.ColorRuns, colorRuns);
         QCOMPARE(QApplication::focusWidget(),
                  focus.isEmpty() ? start : Child<QWidget>(dialog, qPrintable(focus)));
         QVERIFY(dialog.isVisible());
+    }
+
+    // A chooser reached by an accelerator runs in its own modal loop; once it
+    // closes, the focus is where the label's accelerator sends it.
+    void prefFocusAfterChooser_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("focus");
+        const Qt::KeyboardModifiers alt(Qt::AltModifier), ctrl(Qt::ControlModifier);
+        QTest::addRow("Alt+F, font confirmed")
+            << "DateFmt" << Qt::Key_F << alt << true << "ForegndColorPanel";
+        QTest::addRow("Alt+F, font cancelled")
+            << "DateFmt" << Qt::Key_F << alt << false << "ForegndColorPanel";
+        QTest::addRow("Alt+B, colour confirmed")
+            << "TimeFmt" << Qt::Key_B << alt << true << "BkgndColorPanel";
+        QTest::addRow("Alt+B, colour cancelled")
+            << "" << Qt::Key_B << alt << false << "BkgndColorPanel";
+        QTest::addRow("Alt+F from the background")
+            << "BkgndColorPanel" << Qt::Key_F << alt << false << "ForegndColorPanel";
+        QTest::addRow("Ctrl+F, font cancelled") << "DateFmt" << Qt::Key_F << ctrl << false << "DateFmt";
+        QTest::addRow("Ctrl+B, colour confirmed") << "TopMost" << Qt::Key_B << ctrl << true << "TopMost";
+    }
+    void prefFocusAfterChooser() {
+        QFETCH(QString, from);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, confirm);
+        QFETCH(QString, focus);
+        TPrefDlg dialog(orv::DefaultClockState(), orv::StandardChoosers(), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget* start = Child<QTabWidget>(dialog, "TabbedNotebook1")->tabBar();
+        if (!from.isEmpty())
+            start = Child<QWidget>(dialog, qPrintable(from));
+        start->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(start, key, modifiers);
+        bool chooserRan = false;
+        QTimer::singleShot(0, [&] {
+            auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!chooser || chooser == &dialog)
+                return;
+            chooserRan = true;
+            QTest::keyClick(chooser, confirm ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        QTRY_VERIFY(chooserRan);
+        // A window manager hands the activation back; the offscreen platform does not.
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(dialog, qPrintable(focus)));
     }
 
     void aboutBoxCloses_data() {

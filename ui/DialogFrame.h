@@ -1,0 +1,48 @@
+#pragma once
+// What the program's dialogs share: the fixed, application-modal dialog frame
+// centred on the screen, the clickable panel of the preferences dialog, and
+// the setter for one colour of a widget's palette.
+
+#include <QLabel>
+#include <QPalette>
+
+class QDialog;
+
+namespace orv {
+
+// A fixed dialog frame with the close box as its only button; application-modal.
+void SetDialogFrame(QDialog& dialog);
+
+// Centres a window's whole frame on the screen that holds the mouse pointer.
+// Before the window manager has framed the window, the frame it last put
+// around one of ours stands in.
+void CentreOnScreen(QWidget& window);
+// Centres the dialog each time it is shown, and again once the window
+// manager's frame turns out to differ from the one assumed.
+void CentreWhenShown(QDialog& dialog);
+
+// Sets one role in every colour group of the widget's own palette.
+void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);
+
+// A panel that reports a left click released inside it and shows when it has
+// the keyboard focus. Clicks never reach the panel beneath it. Its caption
+// stays centred even where it is wider than the panel.
+class ClickPanel : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+} // namespace orv
