@@ -90,7 +90,6 @@ private:
     ClockFormEnv env_;
     std::unique_ptr<orv::ClockSource> ownClock_;
     std::unique_ptr<orv::ResourceSource> ownResources_;
-    std::unique_ptr<orv::ResourceSource> figures_; // env_.Resources with its last answer kept
     orv::Color labelColor_ = orv::clNavy;
     orv::FontDesc labelFont_;
     QMetaObject::Connection screenWatch_;
