@@ -169,14 +169,11 @@ std::string ComposeClockText(const ClockFields& fields, const ClockSource& clock
         AppendDateTime(out, pattern.View(), clock.Now(), separators);
 
         if (fields.DisplayResource) {
-            // Defined figures even when the source cannot answer.
-            std::uint16_t user = 0;
-            std::uint16_t gdi = 0;
-            resources.GetFreeResources(user, gdi);
+            const FreeFigures figures = resources.FreeResources();
             out.Append("  U:");
-            out.AppendNumber(user, 1);
+            out.AppendNumber(figures.User, 1);
             out.Append("%  G:");
-            out.AppendNumber(gdi, 1);
+            out.AppendNumber(figures.Gdi, 1);
             out.Append('%');
         }
     }

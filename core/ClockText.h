@@ -34,12 +34,27 @@ public:
     virtual LocalDateTime Now() const = 0;
 };
 
+struct FreeFigures {
+    std::uint16_t User = 0;
+    std::uint16_t Gdi = 0;
+};
+
 class ResourceSource {
 public:
     virtual ~ResourceSource() = default;
+    // The figures to show: the system's answer or, when it has nothing new
+    // (asked twice within one kernel tick, a file unreadable), those of its
+    // last answer; 0 and 0 before the first.
+    FreeFigures FreeResources() {
+        GetFreeResources(last_.User, last_.Gdi);
+        return last_;
+    }
     // Fills both figures (0..100) when the system answers; leaves both as
     // passed in when it does not.
     virtual void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) = 0;
+
+private:
+    FreeFigures last_;
 };
 
 inline constexpr std::string_view IdleText = "Orvane Pro 1.00";

@@ -100,31 +100,6 @@ namespace {
 // many CPUs follow it.
 using ProcBuffer = std::array<char, 4096>;
 
-// The start of a /proc file, read with plain POSIX calls.
-std::optional<std::string_view> ReadStart(const std::string& path, ProcBuffer& buf) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::size_t size = 0;
-    bool failed = false;
-    while (size < buf.size()) {
-        const ssize_t n = ::read(fd, buf.data() + size, buf.size() - size);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            failed = true;
-            break;
-        }
-        size += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (failed)
-        return std::nullopt;
-    return std::string_view(buf.data(), size);
-}
-
 // Skips blanks, then reads one decimal number; advances `text` past it.
 std::optional<std::uint64_t> ReadNumber(std::string_view& text) {
     std::size_t i = 0;
@@ -142,8 +117,11 @@ std::optional<std::uint64_t> ReadNumber(std::string_view& text) {
 std::optional<std::uint64_t> MeminfoValue(std::string_view text, std::string_view key) {
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::string_view line = text.substr(pos, text.find('\n', pos) - pos);
-        pos += line.size() + 1;
+        const std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) // cut by the read
+            break;
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
         if (line.starts_with(key)) {
             line.remove_prefix(key.size());
             return ReadNumber(line);
@@ -174,7 +152,10 @@ std::optional<CpuTimes> ReadCpuTimes(std::string_view stat) {
     constexpr std::string_view key = "cpu ";
     if (!stat.starts_with(key))
         return std::nullopt;
-    std::string_view line = stat.substr(key.size(), stat.find('\n') - key.size());
+    const std::size_t end = stat.find('\n');
+    if (end == std::string_view::npos) // cut by the read
+        return std::nullopt;
+    std::string_view line = stat.substr(key.size(), end - key.size());
     std::array<std::uint64_t, 8> fields{};
     std::size_t count = 0;
     while (count < fields.size()) {
@@ -194,11 +175,41 @@ std::optional<CpuTimes> ReadCpuTimes(std::string_view stat) {
 
 } // namespace
 
-ProcResources::ProcResources(std::string procRoot) : procRoot_(std::move(procRoot)) {}
+ProcResources::File::~File() {
+    Close();
+}
+
+void ProcResources::File::Close() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+// One pread: procfs hands out the whole of a small file at once, and the lines
+// read here are the first ones; a short read leaves a cut line, which the
+// parsers refuse.
+std::optional<std::string_view> ProcResources::File::Read(std::span<char> buf) {
+    if (fd_ < 0)
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
+        return std::nullopt;
+    ssize_t n;
+    do
+        n = ::pread(fd_, buf.data(), buf.size(), 0);
+    while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+        Close();
+        return std::nullopt;
+    }
+    return std::string_view(buf.data(), static_cast<std::size_t>(n));
+}
+
+ProcResources::ProcResources(const std::string& procRoot)
+    : stat_(procRoot + "/stat"), meminfo_(procRoot + "/meminfo") {}
 
 void ProcResources::GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) {
     ProcBuffer buf;
-    const auto stat = ReadStart(procRoot_ + "/stat", buf);
+    const auto stat = stat_.Read(buf);
     const auto times = stat ? ReadCpuTimes(*stat) : std::nullopt;
     if (!times)
         return;
@@ -210,7 +221,7 @@ void ProcResources::GetFreeResources(std::uint16_t& UserFree, std::uint16_t& Gdi
     if (!counted)
         return;
 
-    const auto meminfo = ReadStart(procRoot_ + "/meminfo", buf);
+    const auto meminfo = meminfo_.Read(buf);
     const auto user = meminfo ? UserFigure(*meminfo) : std::nullopt;
     if (!user)
         return;

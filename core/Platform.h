@@ -5,8 +5,11 @@
 #include "ClockText.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orv {
 
@@ -26,13 +29,33 @@ Separators ReadLocaleSeparators();
 // U = MemAvailable / MemTotal in percent (meminfo); G = idle CPU in percent
 // since the previous call (stat). Both rounded down, 0..100. When a file
 // cannot be read or parsed, both figures keep the caller's values.
+// Both files stay open and are read from their start on each call; one that
+// cannot be opened or read is opened anew on the next call.
 class ProcResources final : public ResourceSource {
 public:
-    explicit ProcResources(std::string procRoot = "/proc");
+    explicit ProcResources(const std::string& procRoot = "/proc");
     void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) override;
 
 private:
-    std::string procRoot_;
+    // One file kept open, read with pread.
+    class File {
+    public:
+        explicit File(std::string path) : path_(std::move(path)) {}
+        ~File();
+        File(const File&) = delete;
+        File& operator=(const File&) = delete;
+        // What pread gives from offset 0 into `buf`, or nothing (then the
+        // file is closed, to be opened again on the next read).
+        std::optional<std::string_view> Read(std::span<char> buf);
+
+    private:
+        void Close();
+        std::string path_;
+        int fd_ = -1;
+    };
+
+    File stat_;
+    File meminfo_;
     std::uint64_t prevIdle_ = 0;
     std::uint64_t prevTotal_ = 0;
 };

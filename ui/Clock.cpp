@@ -46,24 +46,6 @@ struct DeleteLater {
 };
 template <class Dialog> using DialogHandle = std::unique_ptr<Dialog, DeleteLater>;
 
-// /proc has nothing new to tell when asked twice within one kernel tick, as
-// the first tick and the fitting right after it do; the strip then keeps the
-// figures it last had instead of showing 0% and being fitted to that.
-class LastFigures final : public orv::ResourceSource {
-public:
-    explicit LastFigures(orv::ResourceSource& source) : source_(source) {}
-    void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) override {
-        source_.GetFreeResources(user_, gdi_);
-        UserFree = user_;
-        GdiFree = gdi_;
-    }
-
-private:
-    orv::ResourceSource& source_;
-    std::uint16_t user_ = 0;
-    std::uint16_t gdi_ = 0;
-};
-
 } // namespace
 
 TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
@@ -80,7 +62,6 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
         ownResources_ = std::make_unique<orv::ProcResources>();
         env_.Resources = ownResources_.get();
     }
-    figures_ = std::make_unique<LastFigures>(*env_.Resources);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -187,7 +168,7 @@ void TClockForm::SaveSettings() {
 QString TClockForm::ComposeClockText() const {
     // The clock text is 8-bit: one character per byte.
     return QString::fromLatin1(
-        orv::ComposeClockText(state_.Fields, *env_.Clock, env_.Separators, *figures_));
+        orv::ComposeClockText(state_.Fields, *env_.Clock, env_.Separators, *env_.Resources));
 }
 
 void TClockForm::Timer1Timer() {

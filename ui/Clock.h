@@ -87,7 +87,6 @@ private:
     ClockFormEnv env_;
     std::unique_ptr<orv::ClockSource> ownClock_;
     std::unique_ptr<orv::ResourceSource> ownResources_;
-    std::unique_ptr<orv::ResourceSource> figures_; // env_.Resources with its last answer kept
     orv::ClockState state_;
     QMetaObject::Connection screenWatch_;
 

@@ -1,5 +1,7 @@
 // The least a Qt clock strip can do: the baseline that run.sh measures
-// orvtimer against. Same text shape, font and colours as orvtimer's defaults.
+// orvtimer against. Same font and colours as orvtimer's defaults; the text is
+// orvtimer's default one unless a strftime format is given, e.g. the longest
+// text orvtimer shows:  minimal_clock '   %Y/%m/%d/%a  %I:%M:%S %P  U:100%%  G:100%%   '
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -8,12 +10,14 @@
 
 namespace {
 
+const char* Format = "   %y/%m/%d/%a  %H:%M:%S   ";
+
 QString NowText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "   %y/%m/%d/%a  %H:%M:%S   ", &local);
+    char text[256];
+    std::strftime(text, sizeof text, Format, &local);
     return QString::fromLatin1(text);
 }
 
@@ -21,6 +25,8 @@ QString NowText() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (argc > 1)
+        Format = argv[1];
     QLabel label;
     label.setWindowFlags(Qt::FramelessWindowHint);
     label.setWindowTitle("minimal_clock");

@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
-# Compares what orvtimer costs with minimal_clock, on a private Xvfb.
+# Compares what orvtimer costs with minimal_clock, on a private Xvfb, both
+# showing the same longest clock text (four-digit year, day name, 12-hour time
+# with seconds, the two figures; two-digit figures in the minimal clock).
 # usage: run.sh <orvtimer> <minimal_clock> [seconds, default 60]
 #
 # Start-up is timed for each program alone, alternating, median of 15 after one
 # warm-up start each. Then both run side by side for the given time from one
-# common start: RSS is read at 10 s, CPU time and context switches (all
-# threads) over the whole run and over its part after 10 s.
+# common start: RSS is read at 10 s; CPU time and wake-ups (voluntary context
+# switches, per thread) over the part after 10 s; then strace counts the system
+# calls of both for STRACE_S seconds. Last, each runs alone under callgrind,
+# dumped twice CALLGRIND_S seconds apart: the second dump holds the
+# instructions between the two.
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 <orvtimer> <minimal_clock> [seconds]" >&2; exit 2; }
 # shellcheck source-path=SCRIPTDIR/../../tests/e2e
 . "$(dirname "$0")/../../tests/e2e/lib.sh"
 MINIMAL=$(realpath "$2")
 RUN_S=${3:-60}
+STRACE_S=${STRACE_S:-18}
+CALLGRIND_S=${CALLGRIND_S:-27}
+TICK_MS=900
+((RUN_S > 10)) || fail "the side-by-side run must last more than 10 s"
+for tool in strace valgrind callgrind_control; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: apt-get install strace valgrind"
+done
 e2e_init "$1"
-rm -f "$INI"
+# Docked at the bottom, so that the two strips do not overlap.
+write_ini DateFormat=YYYYMMDDWWW TimeFormat=HHMMSSAMPM DisplayResource=1 TopSide=0
+MINIMAL_TEXT='   %Y/%m/%d/%a  %I:%M:%S %P  U:88%%  G:88%%   '
 
 OURS_RE="^$TITLE\$"
 MINIMAL_RE='^minimal_clock$'
@@ -22,44 +36,50 @@ MINIMAL_RE='^minimal_clock$'
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 # run_ns PID: time on a CPU of all live threads, in nanoseconds.
 run_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
-# switches PID: voluntary + nonvoluntary context switches of all live threads.
-switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { s += $2 } END { print s }'; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
-sample() { echo "$(cpu_ticks "$1") $(run_ns "$1") $(switches "$1")"; }
+# wakeups PID: "tid:name:voluntary-switches" for each live thread.
+wakeups() {
+    local t
+    for t in /proc/"$1"/task/*; do
+        printf '%s:%s:%s\n' "${t##*/}" "$(tr ' :' '__' <"$t/comm")" \
+            "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$t/status")"
+    done
+}
 
-# startup_us PROGRAM TITLE-RE: microseconds from exec to a mapped window, and
-# the CPU nanoseconds spent by then.
+# startup_us TITLE-RE PROGRAM [ARGS...]: microseconds from exec to a mapped
+# window, and the CPU nanoseconds spent by then.
 startup_us() {
-    local t0 t1 pid deadline
+    local re=$1 t0 t1 pid deadline ns
+    shift
     t0=${EPOCHREALTIME/[.,]/}
-    "$1" >>"$E2E_DIR/bench.log" 2>&1 &
+    "$@" >>"$E2E_DIR/bench.log" 2>&1 &
     pid=$!
     deadline=$((t0 + 30000000))
-    while [ -z "$(windows_named "$2")" ]; do
+    while [ -z "$(windows_named "$re")" ]; do
         ((${EPOCHREALTIME/[.,]/} < deadline)) || fail "$1 showed no window"
     done
     t1=${EPOCHREALTIME/[.,]/}
-    local ns
     ns=$(run_ns "$pid")
     kill -TERM "$pid"
     wait "$pid" || true
-    wait_for 10 no_window "$2" || fail "$1 left its window"
+    wait_for 10 no_window "$re" || fail "$1 left its window"
     echo "$((t1 - t0)) $ns"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+sleep_until() { sleep "$(awk -v ms=$(($1 - $(now_ms))) 'BEGIN { print (ms > 0 ? ms / 1000 : 0) }')"; }
 
 ours_us=()
 minimal_us=()
 ours_cpu=()
 minimal_cpu=()
-startup_us "$APP" "$OURS_RE" >/dev/null
-startup_us "$MINIMAL" "$MINIMAL_RE" >/dev/null
+startup_us "$OURS_RE" "$APP" >/dev/null
+startup_us "$MINIMAL_RE" "$MINIMAL" "$MINIMAL_TEXT" >/dev/null
 for _ in $(seq 15); do
-    read -r us ns <<<"$(startup_us "$APP" "$OURS_RE")"
+    read -r us ns <<<"$(startup_us "$OURS_RE" "$APP")"
     ours_us+=("$us")
     ours_cpu+=("$ns")
-    read -r us ns <<<"$(startup_us "$MINIMAL" "$MINIMAL_RE")"
+    read -r us ns <<<"$(startup_us "$MINIMAL_RE" "$MINIMAL" "$MINIMAL_TEXT")"
     minimal_us+=("$us")
     minimal_cpu+=("$ns")
 done
@@ -68,48 +88,121 @@ minimal_start=$(printf '%s\n' "${minimal_us[@]}" | median)
 ours_start_cpu=$(printf '%s\n' "${ours_cpu[@]}" | median)
 minimal_start_cpu=$(printf '%s\n' "${minimal_cpu[@]}" | median)
 
+# --- side by side ---
 start_app
 ours=$APP_PID
-"$MINIMAL" >>"$E2E_DIR/bench.log" 2>&1 &
+"$MINIMAL" "$MINIMAL_TEXT" >>"$E2E_DIR/bench.log" 2>&1 &
 minimal=$!
 APP_PIDS+=("$minimal")
 t0=$(now_ms)
 wait_window "$OURS_RE" >/dev/null
 wait_window "$MINIMAL_RE" >/dev/null
-sleep_until() { sleep "$(awk -v ms=$(($1 - $(now_ms))) 'BEGIN { print (ms > 0 ? ms / 1000 : 0) }')"; }
 sleep_until $((t0 + 10000))
 ours_rss=$(rss_kb "$ours")
 minimal_rss=$(rss_kb "$minimal")
-read -r _ ours_ns10 ours_cs10 <<<"$(sample "$ours")"
-read -r _ minimal_ns10 minimal_cs10 <<<"$(sample "$minimal")"
+# snapshot PID FILE: the CPU nanoseconds on the first line, then the threads.
+snapshot() { { run_ns "$1"; wakeups "$1"; } >"$2"; }
+snapshot "$ours" "$E2E_DIR/ours.10"
+snapshot "$minimal" "$E2E_DIR/minimal.10"
+t10=$(now_ms)
 sleep_until $((t0 + RUN_S * 1000))
-read -r ours_t ours_ns ours_cs <<<"$(sample "$ours")"
-read -r minimal_t minimal_ns minimal_cs <<<"$(sample "$minimal")"
+ours_t=$(cpu_ticks "$ours")
+minimal_t=$(cpu_ticks "$minimal")
+snapshot "$ours" "$E2E_DIR/ours.end"
+snapshot "$minimal" "$E2E_DIR/minimal.end"
+window_ms=$(($(now_ms) - t10))
+
+# per_thread NAME: "thread rate" of wake-ups per second, the total last.
+per_thread() {
+    awk -F: -v ms="$window_ms" 'FNR == 1 { next } NR == FNR { before[$1] = $3; next }
+        { n = $3 - before[$1]; total += n; printf "%s %.2f\n", $2, n * 1000 / ms }
+        END { printf "total %.2f\n", total * 1000 / ms }' "$E2E_DIR/$1.10" "$E2E_DIR/$1.end"
+}
+# cpu_per_min NAME: CPU milliseconds per minute between the snapshots.
+cpu_per_min() {
+    awk -v ms="$window_ms" 'FNR == 1 { ns[NR == FNR] = $1 }
+        END { printf "%.1f", (ns[0] - ns[1]) / 1e6 * 60000 / ms }' "$E2E_DIR/$1.10" "$E2E_DIR/$1.end"
+}
+ours_threads=$(per_thread ours)
+minimal_threads=$(per_thread minimal)
+ours_wakes=$(awk '$1 == "total" { print $2 }' <<<"$ours_threads")
+minimal_wakes=$(awk '$1 == "total" { print $2 }' <<<"$minimal_threads")
+ours_cpu_min=$(cpu_per_min ours)
+minimal_cpu_min=$(cpu_per_min minimal)
+
+# --- system calls, all threads ---
+strace_calls() { awk '$NF == "total" { print $(NF - 2) }' "$1"; }
+strace -f -c -q -o "$E2E_DIR/strace.ours" -p "$ours" &
+st_ours=$!
+strace -f -c -q -o "$E2E_DIR/strace.minimal" -p "$minimal" &
+st_minimal=$!
+APP_PIDS+=("$st_ours" "$st_minimal")
+sleep "$STRACE_S"
+kill -INT "$st_ours" "$st_minimal"
+wait "$st_ours" "$st_minimal" || true
+per_tick() { awk -v n="$1" -v s="$2" -v t="$TICK_MS" 'BEGIN { printf "%.1f", n * t / (s * 1000) }'; }
+ours_calls=$(per_tick "$(strace_calls "$E2E_DIR/strace.ours")" "$STRACE_S")
+minimal_calls=$(per_tick "$(strace_calls "$E2E_DIR/strace.minimal")" "$STRACE_S")
 kill -TERM "$ours" "$minimal"
 expect_exit "$ours" 10
+wait "$minimal" || true
+wait_no_window "$MINIMAL_RE"
+
+# --- instructions, one program at a time under callgrind ---
+# callgrind_ir TITLE-RE PROGRAM [ARGS...]: instructions per tick.
+callgrind_ir() {
+    local re=$1 pid out t_a t_b
+    shift
+    out=$E2E_DIR/callgrind.$(basename "$1")
+    valgrind --tool=callgrind --callgrind-out-file="$out.%p" "$@" >>"$E2E_DIR/bench.log" 2>&1 &
+    pid=$!
+    APP_PIDS+=("$pid")
+    wait_window "$re" 120 >/dev/null
+    sleep 5
+    callgrind_control -d "$pid" >/dev/null 2>&1
+    t_a=$(now_ms)
+    sleep "$CALLGRIND_S"
+    callgrind_control -d "$pid" >/dev/null 2>&1
+    t_b=$(now_ms)
+    kill -TERM "$pid"
+    wait "$pid" || true
+    wait_no_window "$re"
+    # Dumps are numbered from 1; each holds the cost since the one before.
+    awk -v ms=$((t_b - t_a)) -v t="$TICK_MS" '/^(summary|totals):/ { ir = $2 }
+        END { printf "%.0f", ir * t / ms }' "$out.$pid.2"
+}
+ours_ir=$(callgrind_ir "$OURS_RE" "$APP")
+minimal_ir=$(callgrind_ir "$MINIMAL_RE" "$MINIMAL" "$MINIMAL_TEXT")
 
 hz=$(getconf CLK_TCK)
 row() { # label ours minimal goal
     awk -v l="$1" -v a="$2" -v b="$3" -v g="$4" 'BEGIN {
         r = b > 0 ? sprintf("%.2f", a / b) : "-"
         verdict = (g == "" || r == "-") ? "" : (r + 0 <= g + 0 ? "ok" : "MISSED")
-        printf "%-40s %12s %12s %7s  %s\n", l, a, b, r, (g == "" ? "" : "goal <= " g " " verdict)
+        printf "| %-42s | %10s | %10s | %6s | %s |\n", l, a, b, r, (g == "" ? "" : "<= " g " " verdict)
     }'
 }
-printf '%-40s %12s %12s %7s\n' "" orvtimer minimal ratio
-row "start-up to mapped window (ms, median)" "$((ours_start / 1000))" "$((minimal_start / 1000))" 1.2
-row "  CPU by then, schedstat (ms, median)" "$((ours_start_cpu / 1000000))" "$((minimal_start_cpu / 1000000))" ""
-row "VmRSS after 10 s (kB)" "$ours_rss" "$minimal_rss" 1.15
+printf '| %-42s | %10s | %10s | %6s | %s |\n' "" orvtimer minimal ratio goal
+printf '|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..44})" ------------ ------------ -------- ------
+row "instructions per tick (callgrind)" "$ours_ir" "$minimal_ir" 0.5
+row "CPU per minute, after 10 s (ms, schedstat)" "$ours_cpu_min" "$minimal_cpu_min" 0.7
+row "wake-ups per second, all threads" "$ours_wakes" "$minimal_wakes" 0.4
+row "VmRSS after 10 s (kB)" "$ours_rss" "$minimal_rss" 1.02
+row "start-up to mapped window (ms, median)" \
+    "$(awk -v u="$ours_start" 'BEGIN { printf "%.1f", u / 1000 }')" \
+    "$(awk -v u="$minimal_start" 'BEGIN { printf "%.1f", u / 1000 }')" 1.02
+row "  CPU by then (ms, median, schedstat)" \
+    "$(awk -v u="$ours_start_cpu" 'BEGIN { printf "%.1f", u / 1e6 }')" \
+    "$(awk -v u="$minimal_start_cpu" 'BEGIN { printf "%.1f", u / 1e6 }')" ""
+row "system calls per tick (strace -f -c)" "$ours_calls" "$minimal_calls" ""
 row "CPU utime+stime over ${RUN_S} s (s)" "$(awk -v t="$ours_t" -v h="$hz" 'BEGIN { print t / h }')" \
-    "$(awk -v t="$minimal_t" -v h="$hz" 'BEGIN { print t / h }')" 1.2
-row "  CPU on a core, schedstat (ms)" "$((ours_ns / 1000000))" "$((minimal_ns / 1000000))" ""
-row "  of it after 10 s, schedstat (ms)" "$(((ours_ns - ours_ns10) / 1000000))" \
-    "$(((minimal_ns - minimal_ns10) / 1000000))" ""
-row "context switches over ${RUN_S} s" "$ours_cs" "$minimal_cs" ""
-row "  of them after 10 s" "$((ours_cs - ours_cs10))" "$((minimal_cs - minimal_cs10))" ""
+    "$(awk -v t="$minimal_t" -v h="$hz" 'BEGIN { print t / h }')" ""
+echo
+echo "wake-ups per second by thread (after 10 s, ${window_ms} ms):"
+echo "  orvtimer: $(grep -v '^total ' <<<"$ours_threads" | tr '\n' ' ')"
+echo "  minimal:  $(grep -v '^total ' <<<"$minimal_threads" | tr '\n' ' ')"
 in_ms() { printf '%s ' "$@" | awk -v d="$1" '{ for (i = 2; i <= NF; i++) printf "%d ", $i / d }'; }
 echo "start-up samples (ms): orvtimer $(in_ms 1000 "${ours_us[@]}")"
 echo "                       minimal  $(in_ms 1000 "${minimal_us[@]}")"
-echo "start-up CPU (ms):     orvtimer $(in_ms 1000000 "${ours_cpu[@]}")"
-echo "                       minimal  $(in_ms 1000000 "${minimal_cpu[@]}")"
-echo "(utime+stime counts in 1/$hz s; schedstat is in ns but misses threads that have ended)"
+echo "(instructions: the second of two callgrind dumps ${CALLGRIND_S} s apart, per ${TICK_MS} ms;"
+echo " system calls over ${STRACE_S} s while traced; schedstat misses threads that have ended)"

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -36,11 +37,20 @@ public:
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
-    // Puts fixture `fixture` in place as `name`; nullptr removes `name`.
+    // Writes fixture `fixture` into `name`, in place as the kernel changes a
+    // /proc file; nullptr removes `name`.
     void Put(const char* name, const char* fixture) {
-        fs::remove_all(dir_ / name);
-        if (fixture != nullptr)
-            fs::copy_file(fs::path(ORV_CORE_FIXTURES) / fixture, dir_ / name);
+        if (fixture == nullptr) {
+            fs::remove_all(dir_ / name);
+            return;
+        }
+        std::ifstream in(fs::path(ORV_CORE_FIXTURES) / fixture, std::ios::binary);
+        std::ofstream(dir_ / name, std::ios::binary | std::ios::trunc) << in.rdbuf();
+    }
+    // A new file under `name`: one kept open before goes on reading the old one.
+    void Replace(const char* name, const char* fixture) {
+        Put(name, nullptr);
+        Put(name, fixture);
     }
     std::string Path() const { return dir_.string(); }
 
@@ -82,6 +92,51 @@ TEST(ProcResources, FiguresSinceBootThenSinceThePreviousCall) {
     EXPECT_EQ(Ask(proc), (Figures{7, 9}));
     root.Put("stat", "stat-2");
     EXPECT_EQ(Ask(proc), (Figures{84, 59}));
+}
+
+TEST(ProcResources, KeepsItsFilesOpen) {
+    ProcRoot root;
+    root.Put("meminfo", "meminfo");
+    root.Put("stat", "stat-1");
+    ProcResources proc(root.Path());
+    EXPECT_EQ(Ask(proc), (Figures{84, 73}));
+    // Read where it was opened, not looked up again by name.
+    root.Replace("meminfo", "meminfo-overfull");
+    root.Put("stat", "stat-2");
+    EXPECT_EQ(Ask(proc), (Figures{84, 59}));
+}
+
+TEST(ProcResources, OpensAFileAgainAfterItWasMissingOrFailed) {
+    ProcRoot root;
+    root.Put("stat", "stat-1");
+    ProcResources proc(root.Path());
+    EXPECT_EQ(Ask(proc), (Figures{7, 9}));
+    fs::create_directory(fs::path(root.Path()) / "meminfo"); // opens, but pread fails
+    root.Put("stat", "stat-2");
+    EXPECT_EQ(Ask(proc), (Figures{7, 9}));
+    root.Replace("meminfo", "meminfo");
+    root.Put("stat", "stat-3"); // 599 of 1000 ticks idle since stat-2
+    EXPECT_EQ(Ask(proc), (Figures{84, 59}));
+}
+
+// What the strip shows: the figures of the last answer when /proc has nothing
+// new, as when the fitting asks again right after the first tick.
+TEST(ProcResources, FreeResourcesKeepTheLastAnswer) {
+    ProcRoot root;
+    ProcResources proc(root.Path());
+    EXPECT_EQ(proc.FreeResources().User, 0); // nothing yet
+    EXPECT_EQ(proc.FreeResources().Gdi, 0);
+
+    root.Put("meminfo", "meminfo");
+    root.Put("stat", "stat-1");
+    for (int ask = 0; ask < 2; ++ask) { // the second one within the same kernel tick
+        const FreeFigures figures = proc.FreeResources();
+        EXPECT_EQ((Figures{figures.User, figures.Gdi}), (Figures{84, 73})) << "ask " << ask;
+    }
+    root.Put("meminfo", "stat-empty"); // unreadable
+    root.Put("stat", "stat-2");
+    const FreeFigures figures = proc.FreeResources();
+    EXPECT_EQ((Figures{figures.User, figures.Gdi}), (Figures{84, 73}));
 }
 
 struct ProcCase {
