@@ -88,6 +88,7 @@ if [ -e "$manifest" ]; then
 else
     trap 'rm -f "$manifest"' EXIT
 fi
+trap 'exit 1' INT TERM
 rm -f "$manifest"
 cmake --install "$build" --prefix "$work/first" >/dev/null
 DESTDIR=$work/second cmake --install "$build" --prefix /usr >/dev/null

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <string_view>
 
 using namespace orv;
@@ -18,7 +19,9 @@ struct FindCase {
     std::optional<std::string> Expected; // of key "Key" in section "Sec"
 };
 
-void PrintTo(const FindCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class FindValue : public testing::TestWithParam<FindCase> {};
 
@@ -64,7 +67,9 @@ struct SetCase {
     std::string Expected;
 };
 
-void PrintTo(const SetCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const SetCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class SetValue : public testing::TestWithParam<SetCase> {};
 
@@ -113,21 +118,19 @@ struct IntCase {
     std::optional<std::int32_t> Expected;
 };
 
-void PrintTo(const IntCase& c, std::ostream* os) { *os << testing::PrintToString(std::string(c.Text)); }
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << testing::PrintToString(std::string(c.Text));
+}
 
-// The text read, its blanks and signs spelled out: "\t+12" is tab_plus12.
+// The text read, its blanks and signs spelled out: "\t+12" is tab_plus_12.
 std::string IntCaseName(const testing::TestParamInfo<IntCase>& info) {
+    static const std::map<char, std::string> spelled{{' ', "_"},       {'\t', "tab_"},
+                                                     {'+', "plus_"},   {'-', "minus_"},
+                                                     {'$', "dollar_"}, {'#', "hash_"}};
     std::string name;
     for (const char ch : std::string_view(info.param.Text)) {
-        switch (ch) {
-        case ' ': name += '_'; break;
-        case '\t': name += "tab_"; break;
-        case '+': name += "plus_"; break;
-        case '-': name += "minus_"; break;
-        case '$': name += "dollar_"; break;
-        case '#': name += "hash_"; break;
-        default: name += ch;
-        }
+        const auto it = spelled.find(ch);
+        name += it != spelled.end() ? it->second : std::string(1, ch);
     }
     return name.empty() ? "empty" : name;
 }

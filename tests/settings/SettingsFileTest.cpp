@@ -60,7 +60,9 @@ struct LoadCase {
     std::function<void(ClockFields&, Appearance&)> Expect; // changes from the defaults
 };
 
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class LoadValues : public SettingsFile, public testing::WithParamInterface<LoadCase> {};
 
@@ -185,7 +187,9 @@ struct SaveCase {
     const char* Written;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class SaveValues : public SettingsFile, public testing::WithParamInterface<SaveCase> {};
 
@@ -306,7 +310,9 @@ struct RefusalCase {
     std::function<QString(const QTemporaryDir&)> Prepare; // returns the settings path
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class RefusedSave : public SettingsFile, public testing::WithParamInterface<RefusalCase> {};
 
