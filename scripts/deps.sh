@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need,
-# only those that are missing. Uses sudo when not root.
+# Installs the Debian 12 packages that are missing: those that building and
+# running the app need, and with --test also those of the tests, the fuzzer,
+# the benchmarks and the package checks. Uses sudo when not root.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev
   fonts-dejavu-core fonts-ipafont-gothic
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc)
+  packages+=(
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    clang libclang-rt-14-dev
+    xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc
+    dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
+  )
 fi
 
 missing=()

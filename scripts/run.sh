@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, installs to ~/.local and starts the clock.
+# Installs what building and running need, builds the app alone (no tests,
+# no benchmarks), installs it to ~/.local and starts the clock.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default -j"$(nproc)"
-cmake --install build/default >/dev/null
-exec "${CMAKE_INSTALL_PREFIX:-$HOME/.local}/bin/orvtimer"
+cmake -S . -B build/app -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build/app -j"$(nproc)"
+cmake --install build/app >/dev/null
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' build/app/CMakeCache.txt)
+exec "$prefix/bin/orvtimer"

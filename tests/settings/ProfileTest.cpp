@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
+#include <string_view>
 
 using namespace orv;
 
@@ -16,6 +18,10 @@ struct FindCase {
     std::string Text;
     std::optional<std::string> Expected; // of key "Key" in section "Sec"
 };
+
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class FindValue : public testing::TestWithParam<FindCase> {};
 
@@ -60,6 +66,10 @@ struct SetCase {
     std::string Value; // of key "Key" in section "Sec"
     std::string Expected;
 };
+
+void PrintTo(const SetCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class SetValue : public testing::TestWithParam<SetCase> {};
 
@@ -106,6 +116,23 @@ struct IntCase {
     std::optional<std::int32_t> Expected;
 };
 
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << testing::PrintToString(std::string(c.Text));
+}
+
+// The text read, its blanks and signs spelled out: "\t+12" is tab_plus_12.
+std::string IntCaseName(const testing::TestParamInfo<IntCase>& info) {
+    static const std::map<char, std::string> spelled{{' ', "_"},       {'\t', "tab_"},
+                                                     {'+', "plus_"},   {'-', "minus_"},
+                                                     {'$', "dollar_"}, {'#', "hash_"}};
+    std::string name;
+    for (const char ch : std::string_view(info.param.Text)) {
+        const auto it = spelled.find(ch);
+        name += it != spelled.end() ? it->second : std::string(1, ch);
+    }
+    return name.empty() ? "empty" : name;
+}
+
 class ParseInt : public testing::TestWithParam<IntCase> {};
 
 TEST_P(ParseInt, FollowsTheValueRules) {
@@ -130,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"$FFFFFFFF", -1}, IntCase{"$000000000001", 1}, IntCase{"$123456789", std::nullopt},
         IntCase{"-$80000000", INT_MIN}, IntCase{"$-1", std::nullopt},
         IntCase{"-0x10", std::nullopt}, IntCase{" 0x10", std::nullopt},
-        IntCase{"0x-10", std::nullopt}, IntCase{"$1g", std::nullopt}));
+        IntCase{"0x-10", std::nullopt}, IntCase{"$1g", std::nullopt}),
+    IntCaseName);
 
 TEST(Profile, FormatsIntegersPlainly) {
     for (std::int32_t n : {0, 7, -7, 8388608, INT_MIN, INT_MAX})

@@ -57,6 +57,10 @@ struct LoadCase {
     std::function<void(ClockFields&, Appearance&)> Expect; // changes from the defaults
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class LoadValues : public SettingsFile, public testing::WithParamInterface<LoadCase> {};
 
 const std::string Name40 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";
@@ -162,6 +166,10 @@ struct SaveCase {
     const char* Written;
 };
 
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class SaveValues : public SettingsFile, public testing::WithParamInterface<SaveCase> {};
 
 TEST_P(SaveValues, WritesEachKeyByItsKindAndReadsBack) {
@@ -263,6 +271,10 @@ struct RefusalCase {
     std::function<QString(const QTemporaryDir&)> Prepare; // returns the settings path
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class RefusedSave : public SettingsFile, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedSave, RaisesTheMessageAndLeavesFileAndStateAsTheyWere) {
@@ -299,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, RefusedSave,
                                                      [](const QTemporaryDir& d) {
                                                          return ReadOnlyWith(d, "; mine\n" + Head);
                                                      }},
-                                         RefusalCase{"read_only_file_already_holding_the_values",
+                                         RefusalCase{"read_only_file_same_values",
                                                      [](const QTemporaryDir& d) {
                                                          const QString path =
                                                              d.filePath("OrvTimer.ini");
@@ -310,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, RefusedSave,
                                                      [](const QTemporaryDir& d) {
                                                          return d.filePath("missing/OrvTimer.ini");
                                                      }},
-                                         RefusalCase{"folder_in_place_of_the_file",
+                                         RefusalCase{"folder_in_place_of_file",
                                                      [](const QTemporaryDir& d) {
                                                          QDir(d.path()).mkdir("OrvTimer.ini");
                                                          return d.filePath("OrvTimer.ini");

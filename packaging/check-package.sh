@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build folder and checks it as a packager and
+# a user would see it: unpacked into a scratch root (dpkg -x), every file in
+# place, entries valid, lintian without errors or warnings. Then installs the
+# build twice with cmake --install and checks that uninstall removes both.
+# usage: check-package.sh <build dir> <scratch dir>
+set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: $0 <build dir> <scratch dir>" >&2; exit 2; }
+build=$(realpath "$1")
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+work=$(realpath "$work")
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+echo "# cpack -G DEB"
+(cd "$build" && cpack -G DEB -B "$work/cpack" >"$work/cpack.log") ||
+    { cat "$work/cpack.log"; fail "cpack"; }
+debs=("$work"/cpack/orvtimer_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single package in $work/cpack"
+deb=${debs[0]}
+
+# Names alone, one a line; dpkg-shlibdeps found the libraries.
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | awk '{ print $1 }')
+for name in libqt6widgets6 libc6 qt6-qpa-plugins; do
+    grep -qx "$name" <<<"$depends" || fail "Depends has no $name: $depends"
+done
+
+root=$work/root
+dpkg -x "$deb" "$root"
+outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+share=$root/usr/share
+icons=$share/icons/hicolor
+expected=(
+    usr/bin/orvtimer
+    usr/share/applications/orvtimer.desktop
+    usr/share/metainfo/org.example.orvanepro.metainfo.xml
+    usr/share/man/man1/orvtimer.1.gz
+    usr/share/doc/orvtimer/copyright
+    usr/share/doc/orvtimer/changelog.gz
+    usr/share/icons/hicolor/scalable/apps/orvtimer.svg
+)
+sizes=(16 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/orvtimer.png")
+done
+for file in "${expected[@]}"; do
+    [ -f "$root/$file" ] || fail "$file is missing"
+done
+[ -x "$root/usr/bin/orvtimer" ] || fail "usr/bin/orvtimer is not executable"
+extra=$(cd "$root" && find . -type f | sed 's|^\./||' | sort |
+        comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
+[ -z "$extra" ] || fail "files nobody expects: $extra"
+
+for size in "${sizes[@]}"; do
+    got=$(identify -format '%wx%h' "$icons/${size}x${size}/apps/orvtimer.png")
+    [ "$got" = "${size}x${size}" ] || fail "the ${size}px icon is $got"
+done
+# The scalable icon is the same picture: drawn at 32 px it is the 32 px PNG.
+rsvg-convert -w 32 -h 32 "$icons/scalable/apps/orvtimer.svg" -o "$work/svg32.png"
+differing=$(compare -metric AE "$work/svg32.png" "$icons/32x32/apps/orvtimer.png" null: 2>&1) || true
+[ "$differing" = 0 ] || fail "the SVG differs from the 32 px icon in $differing pixels"
+
+entry=$share/applications/orvtimer.desktop
+desktop-file-validate "$entry" || fail "desktop entry"
+grep -qx 'Exec=/usr/bin/orvtimer' "$entry" || fail "the entry does not start /usr/bin/orvtimer"
+grep -qx 'Icon=orvtimer' "$entry" || fail "the entry has another icon"
+grep -q '^Keywords=.' "$entry" || fail "the entry has no Keywords"
+appstreamcli validate --no-net "$share/metainfo/org.example.orvanepro.metainfo.xml" ||
+    fail "AppStream metainfo"
+
+echo "# lintian"
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; fail "lintian"; }
+grep -v 'running with root privileges' "$work/lintian.log" || true
+
+echo "# cmake --install twice, then uninstall"
+manifest=$build/install_manifest.txt
+# The build's own list of installed files is the user's; it comes back as it was.
+if [ -e "$manifest" ]; then
+    cp -p "$manifest" "$work/manifest.saved"
+    trap 'cp -p "$work/manifest.saved" "$manifest"' EXIT
+else
+    trap 'rm -f "$manifest"' EXIT
+fi
+trap 'exit 1' INT TERM
+rm -f "$manifest"
+cmake --install "$build" --prefix "$work/first" >/dev/null
+DESTDIR=$work/second cmake --install "$build" --prefix /usr >/dev/null
+for tree in first second/usr; do
+    [ -x "$work/$tree/bin/orvtimer" ] || fail "cmake --install put no binary in $tree"
+done
+cmake --build "$build" --target uninstall >/dev/null
+left=$(find "$work/first" "$work/second" -type f -o -type l)
+[ -z "$left" ] || fail "uninstall left: $left"
+echo "ok"
