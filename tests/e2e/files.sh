@@ -31,7 +31,7 @@ scenario_non_utf8_folder() {
     APP=$dir/orvtimer
     INI=$dir/OrvTimer.ini
     write_ini Left=250 TopSide=0
-    cd "$elsewhere"
+    cd "$elsewhere" || fail "cannot enter $elsewhere"
     start_strip
     wait_geometry "$STRIP" "x == 250 && y + h == $SCREEN_H" >/dev/null
     rm "$INI"
@@ -66,10 +66,10 @@ scenario_readonly_folder_xdg() {
 scenario_lost_folder() {
     local name box
     name=$(printf 'd%.0s' {1..200})
-    cd "$E2E_DIR"
+    cd "$E2E_DIR" || fail "cannot enter $E2E_DIR"
     for _ in $(seq 25); do
         mkdir "$name"
-        cd "$name"
+        cd "$name" || fail "cannot enter $name"
     done
     cp "$APP" ./orvtimer
     export XDG_CONFIG_HOME=$E2E_DIR/config

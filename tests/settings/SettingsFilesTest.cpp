@@ -174,7 +174,7 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
     return run;
 }
 
-class Scratch : public testing::Test {
+class SettingsFiles : public testing::Test {
 public:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     void TearDown() override {
@@ -199,7 +199,7 @@ protected:
 struct NodeCase {
     const char* Name;
     // Makes the settings path and returns it; adds what must stay untouched.
-    std::function<std::string(Scratch&, std::vector<std::string>& watched)> Prepare;
+    std::function<std::string(SettingsFiles&, std::vector<std::string>& watched)> Prepare;
     const char* Read = "<default>"; // what the child reads as FontName
     const char* Limit = nullptr;    // files limited to this many bytes
     bool RootOnly = false;
@@ -209,7 +209,7 @@ void PrintTo(const NodeCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class HostileNode : public Scratch, public testing::WithParamInterface<NodeCase> {};
+class HostileNode : public SettingsFiles, public testing::WithParamInterface<NodeCase> {};
 
 TEST_P(HostileNode, LoadReturnsAtOnceAndTheSaveIsRefusedLeavingTheNode) {
     const NodeCase& c = GetParam();
@@ -235,7 +235,7 @@ TEST_P(HostileNode, LoadReturnsAtOnceAndTheSaveIsRefusedLeavingTheNode) {
     EXPECT_EQ(Entries(path.substr(0, path.rfind('/'))), entries) << "a new file was left";
 }
 
-std::string LinkTo(Scratch& s, const std::string& target) {
+std::string LinkTo(SettingsFiles& s, const std::string& target) {
     const std::string path = s.At("OrvTimer.ini");
     if (::symlink(target.c_str(), path.c_str()) != 0)
         throw std::runtime_error("symlink");
@@ -247,16 +247,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NodeCase{.Name = "fifo_without_writer",
                  .Prepare =
-                     [](Scratch& s, auto&) {
+                     [](SettingsFiles& s, auto&) {
                          const std::string path = s.At("OrvTimer.ini");
                          ::mkfifo(path.c_str(), 0644);
                          return path;
                      }},
         NodeCase{.Name = "link_to_dev_zero",
-                 .Prepare = [](Scratch& s, auto&) { return LinkTo(s, "/dev/zero"); }},
+                 .Prepare = [](SettingsFiles& s, auto&) { return LinkTo(s, "/dev/zero"); }},
         NodeCase{.Name = "link_to_device",
                  .Prepare =
-                     [](Scratch& s, auto& watched) {
+                     [](SettingsFiles& s, auto& watched) {
                          // Root makes a null device of its own rather than bet /dev/null on the
                          // test.
                          std::string device = "/dev/null";
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         NodeCase{.Name = "socket",
                  .Prepare =
-                     [](Scratch& s, auto&) {
+                     [](SettingsFiles& s, auto&) {
                          const std::string path = s.At("OrvTimer.ini");
                          sockaddr_un address{};
                          address.sun_family = AF_UNIX;
@@ -281,14 +281,14 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         NodeCase{.Name = "folder",
                  .Prepare =
-                     [](Scratch& s, auto&) {
+                     [](SettingsFiles& s, auto&) {
                          const std::string path = s.At("OrvTimer.ini");
                          ::mkdir(path.c_str(), 0755);
                          return path;
                      }},
         NodeCase{.Name = "larger_than_any_settings_file",
                  .Prepare =
-                     [](Scratch& s, auto&) {
+                     [](SettingsFiles& s, auto&) {
                          const std::string path = s.At("OrvTimer.ini");
                          WriteFile(path, Section + "\nFontName=Huge\n");
                          ::truncate(path.c_str(), IniFile::MaxSettingsFileSize + 1);
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         NodeCase{.Name = "other_users_link_in_a_sticky_folder",
                  .Prepare =
-                     [](Scratch& s, auto& watched) {
+                     [](SettingsFiles& s, auto& watched) {
                          const std::string victim = s.At("victim.ini");
                          WriteFile(victim, Section + "\nFontName=Victim\n");
                          const std::string shared = s.At("shared");
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .RootOnly = true},
         NodeCase{.Name = "read_only_folder_and_a_full_disk",
                  .Prepare =
-                     [](Scratch& s, auto&) {
+                     [](SettingsFiles& s, auto&) {
                          const std::string folder = s.At("locked");
                          ::mkdir(folder.c_str(), 0755);
                          const std::string path = folder + "/OrvTimer.ini";
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .Limit = "60"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(Scratch, OwnLinkInAStickyFolderIsFollowed) {
+TEST_F(SettingsFiles, OwnLinkInAStickyFolderIsFollowed) {
     const std::string target = At("mine.ini");
     WriteFile(target, Section + "\nFontName=Mine\n");
     const std::string shared = At("shared");
@@ -344,7 +344,7 @@ TEST_F(Scratch, OwnLinkInAStickyFolderIsFollowed) {
 
 // --- leftovers of a killed save ---
 
-TEST_F(Scratch, SaveRemovesOnlyItsOwnLeftoverNewFiles) {
+TEST_F(SettingsFiles, SaveRemovesOnlyItsOwnLeftoverNewFiles) {
     const std::string path = At("OrvTimer.ini");
     WriteFile(path, Section + "\n");
     const std::vector<std::string> kept{"Other.ini.tmp-Ab12Cd", "OrvTimer.ini.old",
@@ -383,7 +383,7 @@ void PrintTo(const EncodingCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class Utf16File : public Scratch, public testing::WithParamInterface<EncodingCase> {};
+class Utf16File : public SettingsFiles, public testing::WithParamInterface<EncodingCase> {};
 
 TEST_P(Utf16File, IsReadAndWrittenBackInItsEncoding) {
     const auto encode = [](const std::string& utf8) {
@@ -498,7 +498,7 @@ void PrintTo(Xdg x, std::ostream* os) {
     *os << (x == Xdg::Set ? "XDG_CONFIG_HOME set" : x == Xdg::Unset ? "unset" : "relative");
 }
 
-class SettingsPlace : public Scratch,
+class SettingsPlace : public SettingsFiles,
                       public testing::WithParamInterface<std::tuple<Beside, Folder, Xdg>> {};
 
 TEST_P(SettingsPlace, BesideTheExecutableWhenThereOrWritableElseTheConfigFolder) {
@@ -559,7 +559,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, SettingsPlace,
                                           testing::Values(Xdg::Set, Xdg::Unset, Xdg::Relative)),
                          PlaceName);
 
-TEST_F(Scratch, FolderNameThatIsNotUtf8IsFoundFromAnotherFolder) {
+TEST_F(SettingsFiles, FolderNameThatIsNotUtf8IsFoundFromAnotherFolder) {
     ::chmod(Root().c_str(), 0755);
     const std::string app = At("\x95\x5C"), cwd = At("cwd");
     ASSERT_EQ(::mkdir(app.c_str(), 0755), 0);
@@ -575,7 +575,7 @@ TEST_F(Scratch, FolderNameThatIsNotUtf8IsFoundFromAnotherFolder) {
 }
 
 // A folder deeper than PATH_MAX: /proc/self/exe cannot be read.
-TEST_F(Scratch, UnreadableExecutablePathIsNamedAndNothingIsMadeElsewhere) {
+TEST_F(SettingsFiles, UnreadableExecutablePathIsNamedAndNothingIsMadeElsewhere) {
     ::chmod(Root().c_str(), 0755);
     int fd = ::open(Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const std::string name(200, 'd');
