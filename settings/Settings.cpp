@@ -6,8 +6,6 @@
 #include "Profile.h"
 #include "SettingsHooks.h"
 
-#include <QCoreApplication>
-#include <QDir>
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Loading and saving the clock state in OrvTimer.ini beside the executable.
+// Loading and saving the clock state in OrvTimer.ini (SettingsPath.h finds it).
 
 #include "ClockState.h"
 

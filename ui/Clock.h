@@ -31,7 +31,7 @@ struct ClockFormEnv {
     const orv::ClockSource* Clock = nullptr;  // the system clock
     orv::ResourceSource* Resources = nullptr; // /proc
     orv::Separators Separators{};             // read once at start by main
-    QString SettingsPath;                     // beside the executable
+    QString SettingsPath;                     // SettingsFilePath()
     orv::Choosers* Choosers = nullptr;        // the standard font and colour choosers
     std::function<void(const QString& message)> ShowMessage; // the error box
 };
