@@ -6,7 +6,6 @@
 #include "Profile.h"
 #include "SettingsHooks.h"
 
-
 #include <array>
 
 namespace orv {
