@@ -3,7 +3,6 @@
 #include "Settings.h"
 
 #include "IniFile.h"
-#include "Profile.h"
 #include "SettingsHooks.h"
 
 #include <array>
