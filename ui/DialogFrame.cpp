@@ -24,9 +24,8 @@ QMargins KnownFrame(const QWidget& window) {
     return handle ? handle->frameMargins() : QMargins();
 }
 
-// Centres the window with the frame it has, or else the last one seen, and
-// returns the frame it assumed.
-QMargins Centre(QWidget& window) {
+// Centres the window with the frame it has, or else the last one seen.
+void Centre(QWidget& window) {
     QMargins frame = KnownFrame(window);
     if (frame.isNull())
         frame = lastFrame;
@@ -39,11 +38,12 @@ QMargins Centre(QWidget& window) {
         window.move(screen->geometry().center() -
                     QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2));
     }
-    return frame;
 }
 
-// Centres the dialog as it is shown, and once more when the window manager's
-// frame turns out to differ from the one assumed.
+// Centres the dialog as it is shown, and notes the frame the window manager
+// puts around it for the next one. Moving a window again once it is mapped
+// lands it off by the frame under some window managers, so the first dialog
+// of a run is centred with its client area only.
 class ScreenCentring final : public QObject {
 public:
     using QObject::QObject;
@@ -51,19 +51,15 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto& window = static_cast<QWidget&>(*watched);
         if (event->type() == QEvent::Show) {
-            assumed_ = Centre(window);
-        } else if (event->type() == QEvent::Move && window.isVisible()) {
+            Centre(window);
+        } else if (window.isVisible()) {
+            // The frame may become known with any event after mapping.
             const QMargins frame = KnownFrame(window);
-            if (!frame.isNull() && frame != assumed_) {
+            if (!frame.isNull())
                 lastFrame = frame;
-                assumed_ = Centre(window);
-            }
         }
         return false;
     }
-
-private:
-    QMargins assumed_;
 };
 
 } // namespace

@@ -17,8 +17,7 @@ void SetDialogFrame(QDialog& dialog);
 // Before the window manager has framed the window, the frame it last put
 // around one of ours stands in.
 void CentreOnScreen(QWidget& window);
-// Centres the dialog each time it is shown, and again once the window
-// manager's frame turns out to differ from the one assumed.
+// Centres the dialog each time it is shown.
 void CentreWhenShown(QDialog& dialog);
 
 // Sets one role in every colour group of the widget's own palette.

@@ -268,6 +268,23 @@ private slots:
         QCOMPARE_GE(box->width(), 153);
     }
 
+    // The notebook's tab shows its focus mark as the dialog opens, the same
+    // mark that Tab and Shift+Tab bring back to it.
+    void prefFocusMarkFromTheStart() {
+        TPrefDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTabBar* tabs = Child<QTabWidget>(dialog, "TabbedNotebook1")->tabBar();
+        QCOMPARE(QApplication::focusWidget(), tabs);
+        const QImage opened = tabs->grab().toImage();
+        QTest::keyClick(tabs, Qt::Key_Tab);
+        const QImage unfocused = tabs->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), tabs);
+        QCOMPARE(opened, tabs->grab().toImage());
+        QVERIFY(opened != unfocused);
+    }
+
     void prefOpensOnClockState_data() {
         QTest::addColumn<int>("timeFormat");
         QTest::addColumn<int>("dateFormat");
