@@ -88,7 +88,7 @@ std::uint8_t PickedRow(const QComboBox* list, std::uint8_t current) {
 TPrefDlg::TPrefDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()) {
     ui_->setupUi(this);
     orv::SetDialogFrame(*this);
-    orv::CentreWhenShown(*this);
+    orv::CentreOnScreen(*this);
     setFixedSize(433, 251);
 
     // A Japanese face of the old desktop; where it is missing Qt falls back
