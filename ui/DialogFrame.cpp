@@ -33,8 +33,7 @@ QPoint CentredFrameCorner(const QWidget& window, QMargins frame) {
     if (!screen)
         return window.pos();
     const QSize outer = window.size().grownBy(frame);
-    return screen->geometry().center() -
-           QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2);
+    return screen->geometry().center() - QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2);
 }
 
 QMargins AssumedFrame(const QWidget& window) {

@@ -141,13 +141,13 @@ void TPrefDlg::reject() {
 // focused control's key press, so the labels' Alt+F and Alt+B accelerators
 // cannot swallow the keys. The event is left ignored: the key goes on as usual.
 bool TPrefDlg::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride)
+        orv::Guarded([&] { FormKeyDown(static_cast<const QKeyEvent&>(*event)); });
     // Qt marks the focus only once a key has moved it (set before showing,
     // the mark does not last); the notebook's tab holds the focus from the
     // start, and a keyboard user needs to see that.
     if (event->type() == QEvent::WindowActivate)
         setAttribute(Qt::WA_KeyboardFocusChange);
-    if (event->type() == QEvent::ShortcutOverride)
-        orv::Guarded([&] { FormKeyDown(static_cast<const QKeyEvent&>(*event)); });
     return QDialog::event(event);
 }
 

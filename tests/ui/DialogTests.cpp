@@ -154,7 +154,8 @@ QColor PixelAt(QWidget* widget, QPoint at) {
 }
 
 // The columns of `image` in which some pixel of rows `top` to `bottom` passes `ink`.
-template <class Ink> std::pair<int, int> InkColumns(const QImage& image, int top, int bottom, Ink ink) {
+template <class Ink>
+std::pair<int, int> InkColumns(const QImage& image, int top, int bottom, Ink ink) {
     int first = image.width(), last = -1;
     for (int y = top; y <= bottom; ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -606,8 +607,10 @@ private slots:
             << "" << Qt::Key_B << alt << false << "BkgndColorPanel";
         QTest::addRow("Alt+F from the background")
             << "BkgndColorPanel" << Qt::Key_F << alt << false << "ForegndColorPanel";
-        QTest::addRow("Ctrl+F, font cancelled") << "DateFmt" << Qt::Key_F << ctrl << false << "DateFmt";
-        QTest::addRow("Ctrl+B, colour confirmed") << "TopMost" << Qt::Key_B << ctrl << true << "TopMost";
+        QTest::addRow("Ctrl+F, font cancelled")
+            << "DateFmt" << Qt::Key_F << ctrl << false << "DateFmt";
+        QTest::addRow("Ctrl+B, colour confirmed")
+            << "TopMost" << Qt::Key_B << ctrl << true << "TopMost";
     }
     void prefFocusAfterChooser() {
         QFETCH(QString, from);
@@ -711,7 +714,7 @@ private slots:
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
             const QImage image = box.grab().toImage();
-            QCOMPARE_GT(image.pixelColor(300, 80).lightness(), 150); // inside the panel
+            QCOMPARE_GT(image.pixelColor(300, 80).lightness(), 150);  // inside the panel
             QCOMPARE_GT(image.pixelColor(230, 110).lightness(), 150); // the form below it
             auto* ok = Child<QPushButton>(box, "OKButton");
             QCOMPARE_LT(ok->grab().toImage().pixelColor(ok->width() - 6, 4).lightness(), 100);
