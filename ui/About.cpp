@@ -23,7 +23,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Ui::TAboutBox ui;
     ui.setupUi(this);
     orv::SetDialogFrame(*this);
-    orv::CentreWhenShown(*this);
+    orv::CentreOnScreen(*this);
     setFixedSize(354, 125);
 
     orv::SetPaletteColor(*this, QPalette::Window, LightButtonFace);

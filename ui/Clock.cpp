@@ -252,7 +252,6 @@ void TClockForm::Exit1Click() {
 void TClockForm::About1Click() {
     AboutBox = new TAboutBox(nullptr);
     const DialogHandle<TAboutBox> box(AboutBox);
-    box->setWindowModality(Qt::ApplicationModal);
     box->exec();
 }
 
@@ -261,7 +260,6 @@ void TClockForm::Preference1Click() {
     PrefDlg = new TPrefDlg(state_, choosers,
                            [this](const orv::ClockState& edited) { PrefDlgOK(edited); });
     const DialogHandle<TPrefDlg> dialog(PrefDlg);
-    dialog->setWindowModality(Qt::ApplicationModal);
     if (dialog->exec() == QDialog::Accepted)
         FitWindowToText();
 }

@@ -24,26 +24,25 @@ QMargins KnownFrame(const QWidget& window) {
     return handle ? handle->frameMargins() : QMargins();
 }
 
-// Centres the window with the frame it has, or else the last one seen, and
-// returns the frame it assumed.
-QMargins Centre(QWidget& window) {
-    QMargins frame = KnownFrame(window);
-    if (frame.isNull())
-        frame = lastFrame;
+// Where the top left corner of the window's frame goes for the frame to be
+// centred on the screen that holds the mouse pointer.
+QPoint CentredFrameCorner(const QWidget& window, QMargins frame) {
     const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QSize outer = window.size().grownBy(frame);
-        // A top-level window's position is that of its frame.
-        window.move(screen->geometry().center() -
-                    QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2));
-    }
-    return frame;
+    if (!screen)
+        return window.pos();
+    const QSize outer = window.size().grownBy(frame);
+    return screen->geometry().center() - QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2);
 }
 
-// Centres the dialog as it is shown, and once more when the window manager's
-// frame turns out to differ from the one assumed.
+QMargins AssumedFrame(const QWidget& window) {
+    const QMargins frame = KnownFrame(window);
+    return frame.isNull() ? lastFrame : frame;
+}
+
+// Centres the dialog as it is shown, with the frame the window manager last
+// drew; when the first frame of a run turns out to differ, centres it again.
 class ScreenCentring final : public QObject {
 public:
     using QObject::QObject;
@@ -51,14 +50,29 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto& window = static_cast<QWidget&>(*watched);
         if (event->type() == QEvent::Show) {
-            assumed_ = Centre(window);
-        } else if (event->type() == QEvent::Move && window.isVisible()) {
-            const QMargins frame = KnownFrame(window);
-            if (!frame.isNull() && frame != assumed_) {
-                lastFrame = frame;
-                assumed_ = Centre(window);
-            }
+            assumed_ = AssumedFrame(window);
+            // A top-level widget's position is that of its frame.
+            window.move(CentredFrameCorner(window, assumed_));
+            return false;
         }
+        if (!window.isVisible())
+            return false;
+        // The frame may become known with any event after mapping.
+        const QMargins frame = KnownFrame(window);
+        if (frame.isNull() || frame == assumed_)
+            return false;
+        lastFrame = assumed_ = frame;
+        // Deferred until the window manager's placement has reached Qt. The
+        // window keeps the frame-corner gravity of its first placement, so
+        // the corner asked for is that of the frame; moving the widget would
+        // add the frame a second time.
+        QMetaObject::invokeMethod(
+            this,
+            [&window, frame] {
+                if (QWindow* handle = window.windowHandle())
+                    handle->setPosition(CentredFrameCorner(window, frame));
+            },
+            Qt::QueuedConnection);
         return false;
     }
 
@@ -74,11 +88,7 @@ void SetDialogFrame(QDialog& dialog) {
     dialog.setWindowModality(Qt::ApplicationModal);
 }
 
-void CentreOnScreen(QWidget& window) {
-    Centre(window);
-}
-
-void CentreWhenShown(QDialog& dialog) {
+void CentreOnScreen(QDialog& dialog) {
     dialog.installEventFilter(new ScreenCentring(&dialog));
 }
 

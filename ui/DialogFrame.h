@@ -13,13 +13,10 @@ namespace orv {
 // A fixed dialog frame with the close box as its only button; application-modal.
 void SetDialogFrame(QDialog& dialog);
 
-// Centres a window's whole frame on the screen that holds the mouse pointer.
-// Before the window manager has framed the window, the frame it last put
-// around one of ours stands in.
-void CentreOnScreen(QWidget& window);
-// Centres the dialog each time it is shown, and again once the window
-// manager's frame turns out to differ from the one assumed.
-void CentreWhenShown(QDialog& dialog);
+// Centres the dialog's whole frame on the screen that holds the mouse pointer
+// each time it is shown. X11 tells a window its frame only once it is mapped,
+// so the frame last drawn around one of our dialogs stands in until then.
+void CentreOnScreen(QDialog& dialog);
 
 // Sets one role in every colour group of the widget's own palette.
 void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);

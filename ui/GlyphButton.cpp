@@ -1,8 +1,8 @@
 #include "GlyphButton.h"
 
 #include <QPainter>
-#include <QPolygonF>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -13,10 +13,20 @@ constexpr int GlyphSide = 16;
 
 // Outlines on a 16 x 16 grid. The corners sit on pixel centres and the
 // strokes run at 45 degrees, so at 1x every edge pixel is either in or out.
-const QPolygonF CheckMark({{1.5, 7.5}, {3.5, 5.5}, {6.5, 8.5}, {12.5, 2.5}, {14.5, 4.5},
-                           {6.5, 12.5}});
-const QPolygonF Cross({{2.5, 4.5}, {4.5, 2.5}, {8, 6}, {11.5, 2.5}, {13.5, 4.5}, {10, 8},
-                       {13.5, 11.5}, {11.5, 13.5}, {8, 10}, {4.5, 13.5}, {2.5, 11.5}, {6, 8}});
+const QPolygonF
+    CheckMark({{1.5, 7.5}, {3.5, 5.5}, {6.5, 8.5}, {12.5, 2.5}, {14.5, 4.5}, {6.5, 12.5}});
+const QPolygonF Cross({{2.5, 4.5},
+                       {4.5, 2.5},
+                       {8, 6},
+                       {11.5, 2.5},
+                       {13.5, 4.5},
+                       {10, 8},
+                       {13.5, 11.5},
+                       {11.5, 13.5},
+                       {8, 10},
+                       {4.5, 13.5},
+                       {2.5, 11.5},
+                       {6, 8}});
 
 QPixmap DrawGlyph(ButtonKind kind, int scale) {
     QPixmap pixmap(GlyphSide * scale, GlyphSide * scale);

@@ -92,7 +92,7 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Choosers& choosers, OKHand
       onOK_(std::move(onOK)), state_(state) {
     ui_->setupUi(this);
     orv::SetDialogFrame(*this);
-    orv::CentreWhenShown(*this);
+    orv::CentreOnScreen(*this);
     setFixedSize(433, 251);
 
     // A Japanese face of the old desktop; where it is missing Qt falls back
@@ -133,9 +133,6 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Choosers& choosers, OKHand
 
     orv::Guarded([this] { FormCreate(); });
     ui_->TabbedNotebook1->setFocus();
-    // Qt marks the focus only once a key has moved it; the notebook's tab
-    // holds it from the start, and a keyboard user needs to see that.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 TPrefDlg::~TPrefDlg() = default;
@@ -150,6 +147,11 @@ void TPrefDlg::reject() {
 bool TPrefDlg::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride)
         orv::Guarded([&] { FormKeyDown(static_cast<const QKeyEvent&>(*event)); });
+    // Qt marks the focus only once a key has moved it (set before showing,
+    // the mark does not last); the notebook's tab holds the focus from the
+    // start, and a keyboard user needs to see that.
+    if (event->type() == QEvent::WindowActivate)
+        setAttribute(Qt::WA_KeyboardFocusChange);
     return QDialog::event(event);
 }
 

@@ -78,12 +78,37 @@ template <class T> T* Child(const QWidget& parent, const char* name) {
     return child;
 }
 
+// The preferences dialog or the about box, shown on its own.
+std::unique_ptr<QDialog> ShownDialog(bool pref) {
+    static StandInChoosers choosers;
+    std::unique_ptr<QDialog> dialog;
+    if (pref)
+        dialog = std::make_unique<TPrefDlg>(orv::DefaultClockState(), choosers, nullptr);
+    else
+        dialog = std::make_unique<TAboutBox>();
+    dialog->show();
+    return dialog;
+}
+
 QWidget* FocusTarget(QDialog& dialog) {
     return dialog.focusWidget() ? dialog.focusWidget() : &dialog;
 }
 
 QColor PixelAt(QWidget* widget, QPoint at) {
     return widget->grab().toImage().pixelColor(at);
+}
+
+// The columns of `image` in which some pixel of rows `top` to `bottom` passes `ink`.
+template <class Ink>
+std::pair<int, int> InkColumns(const QImage& image, int top, int bottom, Ink ink) {
+    int first = image.width(), last = -1;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (ink(image.pixelColor(x, y))) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
 }
 
 QSize TextSize(const FontDesc& font, const QString& text) {
@@ -131,12 +156,7 @@ private slots:
         QFETCH(bool, pref);
         QFETCH(QString, title);
         QFETCH(QSize, size);
-        std::unique_ptr<QDialog> dialog;
-        if (pref)
-            dialog = std::make_unique<TPrefDlg>(orv::DefaultClockState(), choosers_, nullptr);
-        else
-            dialog = std::make_unique<TAboutBox>();
-        dialog->show();
+        const std::unique_ptr<QDialog> dialog = ShownDialog(pref);
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
         QCOMPARE(dialog->windowTitle(), title);
@@ -201,6 +221,23 @@ private slots:
                  qPrintable(QString("%1 px of text in %2 px").arg(text).arg(field.width() - 2)));
         QCOMPARE_LT(box->geometry().right(), Child<QWidget>(dialog, "Label2")->x());
         QCOMPARE_GE(box->width(), 153);
+    }
+
+    // The notebook's tab shows its focus mark as the dialog opens, the same
+    // mark that Tab and Shift+Tab bring back to it.
+    void prefFocusMarkFromTheStart() {
+        TPrefDlg dialog(orv::DefaultClockState(), choosers_, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTabBar* tabs = Child<QTabWidget>(dialog, "TabbedNotebook1")->tabBar();
+        QCOMPARE(QApplication::focusWidget(), tabs);
+        const QImage opened = tabs->grab().toImage();
+        QTest::keyClick(tabs, Qt::Key_Tab);
+        const QImage unfocused = tabs->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), tabs);
+        QCOMPARE(opened, tabs->grab().toImage());
+        QVERIFY(opened != unfocused);
     }
 
     void prefOpensOnClockState_data() {
@@ -513,8 +550,10 @@ private slots:
             << "" << Qt::Key_B << alt << false << "BkgndColorPanel";
         QTest::addRow("Alt+F from the background")
             << "BkgndColorPanel" << Qt::Key_F << alt << false << "ForegndColorPanel";
-        QTest::addRow("Ctrl+F, font cancelled") << "DateFmt" << Qt::Key_F << ctrl << false << "DateFmt";
-        QTest::addRow("Ctrl+B, colour confirmed") << "TopMost" << Qt::Key_B << ctrl << true << "TopMost";
+        QTest::addRow("Ctrl+F, font cancelled")
+            << "DateFmt" << Qt::Key_F << ctrl << false << "DateFmt";
+        QTest::addRow("Ctrl+B, colour confirmed")
+            << "TopMost" << Qt::Key_B << ctrl << true << "TopMost";
     }
     void prefFocusAfterChooser() {
         QFETCH(QString, from);
@@ -544,6 +583,87 @@ private slots:
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(QApplication::focusWidget(), Child<QWidget>(dialog, qPrintable(focus)));
+    }
+
+    // The glyph sits 2 px from the left edge, and the caption is centred in
+    // the room between the glyph and the right edge.
+    void okAndCancelButtons_data() {
+        QTest::addColumn<bool>("pref");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("check"); // else the red cross
+        QTest::addRow("preferences OK") << true << "OKBtn" << true;
+        QTest::addRow("preferences Cancel") << true << "CancelBtn" << false;
+        QTest::addRow("about OK") << false << "OKButton" << true;
+    }
+    void okAndCancelButtons() {
+        QFETCH(bool, pref);
+        QFETCH(QString, button);
+        QFETCH(bool, check);
+        const std::unique_ptr<QDialog> dialog = ShownDialog(pref);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* pushButton = Child<QPushButton>(*dialog, qPrintable(button));
+        QCOMPARE(pushButton->isDefault(), check);
+        const QImage image = pushButton->grab().toImage();
+        const int top = image.height() / 4, bottom = image.height() * 3 / 4;
+        const auto glyph = InkColumns(image, 0, image.height() - 1, [&](QColor c) {
+            return check ? c.green() > 100 && c.red() < 60 && c.blue() < 60
+                         : c.red() > 150 && c.green() < 60 && c.blue() < 60;
+        });
+        QCOMPARE_GE(glyph.first, 2);
+        QCOMPARE_LE(glyph.first, 2 + 3); // the shapes keep a little of their box clear
+        QCOMPARE_LT(glyph.second, 2 + 16);
+        const auto caption = InkColumns(image.copy(18, 0, image.width() - 18 - 3, image.height()),
+                                        top, bottom, [](QColor c) { return c.lightness() < 80; });
+        const int room = image.width() - 18;
+        const int left = caption.first, right = room - 1 - caption.second;
+        QVERIFY2(std::abs(left - right) <= 2,
+                 qPrintable(QString("caption %1 px from the glyph, %2 px from the right edge")
+                                .arg(left)
+                                .arg(right)));
+    }
+
+    // A face name wider than the sample stays centred: both of its ends are cut.
+    void sampleCaptionCentredWhenTooWide() {
+        Strip strip;
+        strip.Start();
+        orv::ClockState state = strip.Form->State();
+        FontDesc& wide = state.Look.Font;
+        wide.Name = "........MMMMMMMMMM........"; // dots at both ends, capitals between
+        strip.Form->SetState(state);
+        RunCommand(*strip.Form, "Preference1", [&](QDialog& dialog) {
+            auto* sample = Child<QLabel>(dialog, "ForegndColorPanel");
+            QCOMPARE(sample->text(), QString::fromStdString(wide.Name));
+            QVERIFY(QFontMetrics(sample->font()).horizontalAdvance(sample->text()) >
+                    sample->width() * 3 / 2);
+            const QImage image = sample->grab().toImage();
+            // Dots leave the upper half of the line empty; capitals fill it.
+            const int middle = image.height() / 2;
+            const int capTop = middle - QFontMetrics(sample->font()).capHeight() / 2;
+            const auto upper = InkColumns(image, capTop, middle - 2, [](QColor c) {
+                return c.red() > 150 && c.green() > 150 && c.blue() < 100;
+            });
+            QCOMPARE_LE(upper.first, 2);
+            QCOMPARE_GE(upper.second, image.width() - 3);
+        });
+    }
+
+    // The about box's fixed navy, red and maroon lines keep the light face
+    // they were chosen for under a dark palette; its button follows the palette.
+    void aboutBoxUnderDarkPalette() {
+        const QPalette light = QApplication::palette();
+        QPalette dark(QColor(45, 45, 45), QColor(30, 30, 30));
+        QApplication::setPalette(dark);
+        {
+            TAboutBox box;
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            const QImage image = box.grab().toImage();
+            QCOMPARE_GT(image.pixelColor(300, 80).lightness(), 150);  // inside the panel
+            QCOMPARE_GT(image.pixelColor(230, 110).lightness(), 150); // the form below it
+            auto* ok = Child<QPushButton>(box, "OKButton");
+            QCOMPARE_LT(ok->grab().toImage().pixelColor(ok->width() - 6, 4).lightness(), 100);
+        }
+        QApplication::setPalette(light);
     }
 
     void aboutBoxCloses_data() {
