@@ -168,7 +168,7 @@ InstanceServer::InstanceServer(const QString& folder, std::function<void()> onSh
     : path_(QFile::encodeName(ServerPath(folder))), retryDelay_(FirstRetry),
       onShowRequest_(std::move(onShowRequest)) {
     retry_.setSingleShot(true);
-    connect(&retry_, &QTimer::timeout, this, [this] { orv::Guarded([this] { (this->*retryStep_)(); }); });
+    connect(&retry_, &QTimer::timeout, this, [this] { orv::Guarded([this] { Retry(); }); });
     Listen();
 }
 
@@ -183,7 +183,7 @@ bool InstanceServer::Listen() {
 
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd_ < 0) {
-        RetryLater(&InstanceServer::Relisten);
+        RetryLater();
         return false;
     }
     ::unlink(path_.constData()); // a socket left by a dead copy; we hold the lock
@@ -191,7 +191,7 @@ bool InstanceServer::Listen() {
     if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(fd_, int(MaxPeers)) != 0 || ::lstat(path_.constData(), &st) != 0) {
         CloseFd(fd_);
-        RetryLater(&InstanceServer::Relisten);
+        RetryLater();
         return false;
     }
     socketDev_ = st.st_dev;
@@ -227,32 +227,29 @@ void InstanceServer::Accept() {
         case ENOMEM:
             // The callers wait in the backlog until descriptors are free again.
             notifier_->setEnabled(false);
-            RetryLater(&InstanceServer::ResumeAccepting);
+            RetryLater();
             return;
         default:
             Close();
-            RetryLater(&InstanceServer::Relisten);
+            RetryLater();
             return;
         }
     }
 }
 
-void InstanceServer::RetryLater(void (InstanceServer::*step)()) {
-    retryStep_ = step;
+void InstanceServer::RetryLater() {
     retry_.start(retryDelay_);
     retryDelay_ = std::min<std::chrono::milliseconds>(retryDelay_ * 2, LastRetry);
 }
 
-void InstanceServer::ResumeAccepting() {
-    if (!notifier_)
+// Listens anew when the socket was lost, else accepts again.
+void InstanceServer::Retry() {
+    if (!Listening()) {
+        Listen();
         return;
+    }
     notifier_->setEnabled(true);
     Accept();
-}
-
-void InstanceServer::Relisten() {
-    if (!Listening())
-        Listen();
 }
 
 void InstanceServer::Drop(Peer* peer) {

@@ -60,9 +60,8 @@ private:
 
     bool Listen();
     void Accept();
-    void RetryLater(void (InstanceServer::*step)());
-    void ResumeAccepting();
-    void Relisten();
+    void RetryLater();
+    void Retry();
     void Drop(Peer* peer);
 
     QByteArray path_;
@@ -71,7 +70,6 @@ private:
     ino_t socketIno_ = 0;
     QSocketNotifier* notifier_ = nullptr; // child of this object
     QTimer retry_;
-    void (InstanceServer::*retryStep_)() = &InstanceServer::Relisten;
     std::chrono::milliseconds retryDelay_;
     std::list<Peer*> peers_; // oldest first; children of this object
     std::function<void()> onShowRequest_;

@@ -10,17 +10,15 @@ SIGNAL_END=$((E2E_SLOW ? 4 : 2))
 # The process runs our binary and catches SIGTERM: before that moment the
 # dynamic loader is still at work, and a signal ends any program there.
 catches_term() {
-    local key value name=''
-    while read -r key value; do
-        case $key in
-        Name:) name=$value ;;
-        SigCgt:)
-            [ "$name" = orvtimer ] && ((0x$value & 1 << 14))
-            return
-            ;;
+    local line name='' caught=''
+    mapfile -t STATUS <"/proc/$1/status" 2>/dev/null || return 1
+    for line in "${STATUS[@]}"; do
+        case $line in
+        Name:*) name=${line#Name:$'\t'} ;;
+        SigCgt:*) caught=${line#SigCgt:$'\t'} ;;
         esac
-    done <"/proc/$1/status" 2>/dev/null
-    return 1
+    done
+    [ "$name" = orvtimer ] && [ -n "$caught" ] && ((0x$caught & 1 << 14))
 }
 
 # The program has a socket open beyond the standard streams (which it
@@ -56,7 +54,8 @@ scenario_early_sigterm() {
         until has_socket "$APP_PID"; do
             (($(now_ms) < deadline)) || fail "the program never opened the display"
         done
-        catches_term "$APP_PID" || fail "the display was opened before SIGTERM was caught"
+        catches_term "$APP_PID" ||
+            fail "the display was opened before SIGTERM was caught: $(printf '%s\n' "${STATUS[@]}" | grep -E '^(Name|SigCgt):')"
         kill -TERM "$APP_PID"
         expect_signal_end "$APP_PID" "SIGTERM as the display opens"
     done
