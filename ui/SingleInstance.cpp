@@ -104,9 +104,11 @@ class InstanceServer::Peer : public QObject {
 public:
     Peer(int fd, InstanceServer* server)
         : QObject(server), fd_(fd), server_(server), notifier_(fd, QSocketNotifier::Read) {
-        connect(&notifier_, &QSocketNotifier::activated, this, [this] { orv::Guarded([this] { Read(); }); });
+        connect(&notifier_, &QSocketNotifier::activated, this,
+                [this] { orv::Guarded([this] { Read(); }); });
         deadline_.setSingleShot(true);
-        connect(&deadline_, &QTimer::timeout, this, [this] { orv::Guarded([this] { server_->Drop(this); }); });
+        connect(&deadline_, &QTimer::timeout, this,
+                [this] { orv::Guarded([this] { server_->Drop(this); }); });
         deadline_.start(PeerPatience);
     }
     ~Peer() override {
@@ -197,7 +199,8 @@ bool InstanceServer::Listen() {
     socketDev_ = st.st_dev;
     socketIno_ = st.st_ino;
     notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] { orv::Guarded([this] { Accept(); }); });
+    connect(notifier_, &QSocketNotifier::activated, this,
+            [this] { orv::Guarded([this] { Accept(); }); });
     retryDelay_ = FirstRetry;
     return true;
 }
@@ -290,7 +293,8 @@ bool AskRunningCopyToShow(const QString& folder, std::chrono::milliseconds patie
     // and its backlog may be full for a moment.
     for (;;) {
         fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        if (fd >= 0 &&
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
             break;
         CloseFd(fd);
         const auto now = std::chrono::steady_clock::now();
@@ -310,7 +314,8 @@ bool AskRunningCopyToShow(const QString& folder, std::chrono::milliseconds patie
         if (n < 0 && errno == EINTR)
             continue;
         pollfd writable{fd, POLLOUT, 0};
-        if (n < 0 && errno == EAGAIN && remainingMs() > 0 && ::poll(&writable, 1, remainingMs()) > 0)
+        if (n < 0 && errno == EAGAIN && remainingMs() > 0 &&
+            ::poll(&writable, 1, remainingMs()) > 0)
             continue;
         break;
     }

@@ -69,7 +69,6 @@ void OnTerminationSignal(int) {
     errno = savedErrno;
 }
 
-
 void CatchTerminationSignals() {
     struct sigaction graceOver {};
     graceOver.sa_handler = OnGraceOver;
@@ -117,9 +116,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     const QCommandLineOption version = parser.addVersionOption();
     const bool parsed = parser.parse(arguments);
     if (!parsed || !parser.positionalArguments().isEmpty()) {
-        const QString error =
-            parsed ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
-                   : parser.errorText();
+        const QString error = parsed ? QStringLiteral("Unexpected argument '%1'.")
+                                           .arg(parser.positionalArguments().first())
+                                     : parser.errorText();
         PrintToStderr(error + QStringLiteral(" Usage: orvtimer [--help] [--version]"));
         return UsageExitCode;
     }
@@ -169,9 +168,11 @@ QString WhyNoDisplay(const QString& fatal) {
         return QStringLiteral("no display to show the clock on (DISPLAY is not set)");
     for (const HeldMessage& held : heldMessages)
         if (held.text.contains(QLatin1String("connect to display")))
-            return QStringLiteral("cannot open display \"%1\"").arg(QString::fromLocal8Bit(display));
+            return QStringLiteral("cannot open display \"%1\"")
+                .arg(QString::fromLocal8Bit(display));
     const QString cause = heldMessages.empty() ? fatal : heldMessages.front().text;
-    return QStringLiteral("the window system could not be started: ") + cause.section(QLatin1Char('\n'), 0, 0);
+    return QStringLiteral("the window system could not be started: ") +
+           cause.section(QLatin1Char('\n'), 0, 0);
 }
 
 [[noreturn]] void FailWithoutDisplay(const QString& fatal) {
@@ -184,7 +185,7 @@ QString WhyNoDisplay(const QString& fatal) {
 
 [[noreturn]] void EndForLostDisplay() {
     endingForLostDisplay = true;
-    StartGraceTimer(); // should the toolkit hang on its dead connection
+    StartGraceTimer();                      // should the toolkit hang on its dead connection
     orv::SetAppErrorHandler(PrintToStderr); // no box without a display
     if (running) {
         running->form.reset(); // the last save
@@ -196,7 +197,8 @@ QString WhyNoDisplay(const QString& fatal) {
 }
 
 bool OnMainThread() {
-    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    return QCoreApplication::instance() &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -207,8 +209,8 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
         return;
     }
     toolkitHandler(type, context, message);
-    if (!endingForLostDisplay && running && message.contains(QLatin1String("X11 connection broke")) &&
-        OnMainThread())
+    if (!endingForLostDisplay && running &&
+        message.contains(QLatin1String("X11 connection broke")) && OnMainThread())
         EndForLostDisplay();
 }
 

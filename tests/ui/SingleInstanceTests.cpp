@@ -127,13 +127,19 @@ void SingleInstanceTests::folderIsPrivateAndNeverRelative_data() {
     QTest::addRow("runtime folder private") << Made::Private << false << Made::Nothing << "runtime";
     QTest::addRow("runtime folder unset") << Made::Nothing << false << Made::Nothing << "own";
     QTest::addRow("runtime folder relative") << Made::Private << true << Made::Nothing << "own";
-    QTest::addRow("runtime folder open to others") << Made::OpenToOthers << false << Made::Nothing << "own";
-    QTest::addRow("runtime folder a link") << Made::LinkToPrivate << false << Made::Nothing << "own";
+    QTest::addRow("runtime folder open to others")
+        << Made::OpenToOthers << false << Made::Nothing << "own";
+    QTest::addRow("runtime folder a link")
+        << Made::LinkToPrivate << false << Made::Nothing << "own";
     QTest::addRow("runtime folder a file") << Made::File << false << Made::Nothing << "own";
-    QTest::addRow("runtime folder another user's") << Made::Foreign << false << Made::Nothing << "own";
-    QTest::addRow("runtime folder too long for a socket") << Made::TooLong << false << Made::Nothing << "own";
-    QTest::addRow("own folder kept from before") << Made::Nothing << false << Made::Private << "own";
-    QTest::addRow("own folder open to others") << Made::Nothing << false << Made::OpenToOthers << "";
+    QTest::addRow("runtime folder another user's")
+        << Made::Foreign << false << Made::Nothing << "own";
+    QTest::addRow("runtime folder too long for a socket")
+        << Made::TooLong << false << Made::Nothing << "own";
+    QTest::addRow("own folder kept from before")
+        << Made::Nothing << false << Made::Private << "own";
+    QTest::addRow("own folder open to others")
+        << Made::Nothing << false << Made::OpenToOthers << "";
     QTest::addRow("own folder a link") << Made::Nothing << false << Made::LinkToPrivate << "";
     QTest::addRow("own folder a file") << Made::Nothing << false << Made::File << "";
     QTest::addRow("own folder another user's") << Made::Nothing << false << Made::Foreign << "";
@@ -168,7 +174,9 @@ void SingleInstanceTests::folderIsPrivateAndNeverRelative() {
     const QString folder = orv::ChooseInstanceFolder(runtimeDir, tmpDir);
     QDir::setCurrent(QDir::rootPath());
 
-    const QByteArray expected = chosen == "runtime" ? runtimeDir : chosen == "own" ? ownDir : QByteArray();
+    const QByteArray expected = chosen == "runtime" ? runtimeDir
+                                : chosen == "own"   ? ownDir
+                                                    : QByteArray();
     QCOMPARE(QFile::encodeName(folder), expected);
     if (chosen == "own") {
         struct stat st {};
@@ -244,7 +252,8 @@ void SingleInstanceTests::misbehavingPeerIsDropped() {
 
     const int peer = ConnectRaw(copy.Folder());
     QVERIFY(peer >= 0);
-    QCOMPARE(::send(peer, sent.constData(), std::size_t(sent.size()), MSG_NOSIGNAL), ssize_t(sent.size()));
+    QCOMPARE(::send(peer, sent.constData(), std::size_t(sent.size()), MSG_NOSIGNAL),
+             ssize_t(sent.size()));
     QTRY_VERIFY_WITH_TIMEOUT(ClosedByPeer(peer), withinMs);
     ::close(peer);
     QCOMPARE(copy.shown, 0);
