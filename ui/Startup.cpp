@@ -201,11 +201,17 @@ bool OnMainThread() {
            QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+// Called by the toolkit: nothing may be thrown out of it.
+void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context,
+                      const QString& message) noexcept {
     if (openingDisplay) {
         if (type == QtFatalMsg)
             FailWithoutDisplay(message);
-        heldMessages.push_back({type, context.category, message});
+        try {
+            heldMessages.push_back({type, context.category, message});
+        } catch (...) {
+            // Out of memory: the message is lost, the start goes on.
+        }
         return;
     }
     toolkitHandler(type, context, message);
