@@ -4,24 +4,81 @@
 
 #include "Guard.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QStandardPaths>
-#include <QThread>
+#include <QFile>
+#include <QSocketNotifier>
 
+#include <cerrno>
+#include <cstring>
+#include <thread>
 #include <utility>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace orv {
 namespace {
 
-constexpr char ShowRequest[] = "show\n";
+using namespace std::chrono_literals;
+
+constexpr char ShowRequest[] = "show";
+constexpr char SocketName[] = "orvtimer.socket";
+// Far above any request of ours, far below anything that costs memory.
+constexpr qsizetype MaxLine = 64;
+constexpr auto PeerPatience = 1s;
+// Idle peers beyond this push out the oldest, so they never use up our descriptors.
+constexpr std::size_t MaxPeers = 16;
+constexpr auto FirstRetry = 250ms;
+constexpr auto LastRetry = 30s;
+
+bool FitsSocketPath(const QByteArray& folder) {
+    return std::size_t(folder.size()) + 1 + std::strlen(SocketName) < sizeof(sockaddr_un::sun_path);
+}
+
+// A real folder (not a link to one) of ours that nobody else may enter.
+bool IsPrivateFolder(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+bool Usable(const QByteArray& folder) {
+    return folder.startsWith('/') && FitsSocketPath(folder) && IsPrivateFolder(folder);
+}
+
+bool SocketAddress(const QByteArray& path, sockaddr_un& address) {
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    return true;
+}
+
+void CloseFd(int& fd) {
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
 
 } // namespace
 
+QString ChooseInstanceFolder(const QByteArray& runtimeDir, const QByteArray& tmpDir) {
+    if (Usable(runtimeDir))
+        return QFile::decodeName(runtimeDir);
+    QByteArray base = tmpDir.startsWith('/') ? tmpDir : QByteArray("/tmp");
+    while (base.endsWith('/'))
+        base.chop(1);
+    const QByteArray own = base + "/orvtimer-" + QByteArray::number(::geteuid());
+    ::mkdir(own.constData(), 0700); // when it exists already, the check below judges it
+    return Usable(own) ? QFile::decodeName(own) : QString();
+}
+
 QString InstanceFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return ChooseInstanceFolder(qgetenv("XDG_RUNTIME_DIR"), qgetenv("TMPDIR"));
 }
 
 QString LockFilePath(const QString& folder) {
@@ -29,7 +86,7 @@ QString LockFilePath(const QString& folder) {
 }
 
 QString ServerPath(const QString& folder) {
-    return QDir(folder).absoluteFilePath(QStringLiteral("orvtimer.socket"));
+    return QDir(folder).absoluteFilePath(QLatin1String(SocketName));
 }
 
 InstanceLock::InstanceLock(const QString& folder) : lock_(LockFilePath(folder)) {
@@ -44,50 +101,228 @@ bool InstanceLock::TryBecomePrimary() {
     return lock_.error() != QLockFile::LockFailedError;
 }
 
-InstanceServer::InstanceServer(const QString& folder, std::function<void()> onShowRequest,
-                               QObject* parent)
-    : QObject(parent), server_(new QLocalServer(this)), onShowRequest_(std::move(onShowRequest)) {
-    // No socket options: UserAccessOption binds elsewhere and renames over
-    // the name, which lets two copies both listen. The folder is private.
-    const QString path = ServerPath(folder);
-    QLocalServer::removeServer(path); // a socket left by a dead copy; we hold the lock
-    connect(server_, &QLocalServer::newConnection, this, &InstanceServer::Accept);
-    server_->listen(path);
+// One connected peer: its line so far, and the time it has left to finish it.
+class InstanceServer::Peer : public QObject {
+public:
+    Peer(int fd, InstanceServer* server)
+        : QObject(server), fd_(fd), server_(server), notifier_(fd, QSocketNotifier::Read) {
+        connect(&notifier_, &QSocketNotifier::activated, this,
+                [this] { orv::Guarded([this] { Read(); }); });
+        deadline_.setSingleShot(true);
+        connect(&deadline_, &QTimer::timeout, this,
+                [this] { orv::Guarded([this] { server_->Drop(this); }); });
+        deadline_.start(PeerPatience);
+    }
+    ~Peer() override {
+        notifier_.setEnabled(false);
+        CloseFd(fd_);
+    }
+    void Stop() {
+        notifier_.setEnabled(false);
+        deadline_.stop();
+        CloseFd(fd_);
+    }
+
+private:
+    void Read() {
+        char chunk[256];
+        for (;;) {
+            const ssize_t got = ::recv(fd_, chunk, sizeof chunk, 0);
+            if (got > 0) {
+                line_.append(chunk, got);
+                if (!TakeLines())
+                    return;
+                continue;
+            }
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            server_->Drop(this); // end of stream or a broken one
+            return;
+        }
+    }
+
+    // False once the peer has been dropped.
+    bool TakeLines() {
+        qsizetype end;
+        while ((end = line_.indexOf('\n')) >= 0) {
+            if (end > MaxLine)
+                break;
+            const bool show = line_.first(end) == ShowRequest;
+            line_.remove(0, end + 1);
+            if (show && server_->onShowRequest_)
+                server_->onShowRequest_();
+        }
+        if (line_.size() > MaxLine) {
+            server_->Drop(this);
+            return false;
+        }
+        return true;
+    }
+
+    int fd_;
+    InstanceServer* server_;
+    QSocketNotifier notifier_;
+    QTimer deadline_;
+    QByteArray line_;
+};
+
+InstanceServer::InstanceServer(const QString& folder, std::function<void()> onShowRequest)
+    : path_(QFile::encodeName(ServerPath(folder))), retryDelay_(FirstRetry),
+      onShowRequest_(std::move(onShowRequest)) {
+    retry_.setSingleShot(true);
+    connect(&retry_, &QTimer::timeout, this, [this] { orv::Guarded([this] { Retry(); }); });
+    Listen();
 }
 
-bool InstanceServer::Listening() const {
-    return server_->isListening();
+InstanceServer::~InstanceServer() {
+    Close();
+}
+
+bool InstanceServer::Listen() {
+    sockaddr_un address{};
+    if (!SocketAddress(path_, address))
+        return false; // the folder was chosen to fit; nothing to retry
+
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd_ < 0) {
+        RetryLater();
+        return false;
+    }
+    ::unlink(path_.constData()); // a socket left by a dead copy; we hold the lock
+    struct stat st {};
+    if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd_, int(MaxPeers)) != 0 || ::lstat(path_.constData(), &st) != 0) {
+        CloseFd(fd_);
+        RetryLater();
+        return false;
+    }
+    socketDev_ = st.st_dev;
+    socketIno_ = st.st_ino;
+    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this,
+            [this] { orv::Guarded([this] { Accept(); }); });
+    retryDelay_ = FirstRetry;
+    return true;
 }
 
 void InstanceServer::Accept() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            orv::Guarded([&] {
-                while (socket->canReadLine())
-                    if (socket->readLine() == ShowRequest && onShowRequest_)
-                        onShowRequest_();
-            });
-        });
+    for (;;) {
+        const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (peer >= 0) {
+            retryDelay_ = FirstRetry;
+            if (peers_.size() >= MaxPeers)
+                Drop(peers_.front());
+            peers_.push_back(new Peer(peer, this));
+            continue;
+        }
+        switch (errno) {
+        case EINTR:
+        case ECONNABORTED:
+            continue;
+        case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+        case EWOULDBLOCK:
+#endif
+            return;
+        case EMFILE:
+        case ENFILE:
+        case ENOBUFS:
+        case ENOMEM:
+            // The callers wait in the backlog until descriptors are free again.
+            notifier_->setEnabled(false);
+            RetryLater();
+            return;
+        default:
+            Close();
+            RetryLater();
+            return;
+        }
     }
 }
 
-bool AskRunningCopyToShow(const QString& folder, std::chrono::milliseconds patience) {
-    const QDeadlineTimer deadline(patience);
-    QLocalSocket socket;
-    // The running copy may not be listening yet when many start at once.
-    for (;;) {
-        socket.connectToServer(ServerPath(folder));
-        if (socket.waitForConnected(int(deadline.remainingTime())))
-            break;
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
+void InstanceServer::RetryLater() {
+    retry_.start(retryDelay_);
+    retryDelay_ = std::min<std::chrono::milliseconds>(retryDelay_ * 2, LastRetry);
+}
+
+// Listens anew when the socket was lost, else accepts again.
+void InstanceServer::Retry() {
+    if (!Listening()) {
+        Listen();
+        return;
     }
-    socket.write(ShowRequest);
-    const bool sent = socket.waitForBytesWritten(int(deadline.remainingTime()));
-    socket.disconnectFromServer();
-    return sent;
+    notifier_->setEnabled(true);
+    Accept();
+}
+
+void InstanceServer::Drop(Peer* peer) {
+    peers_.remove(peer);
+    peer->Stop();
+    peer->deleteLater(); // it may be inside its own handler
+}
+
+void InstanceServer::Close() {
+    retry_.stop();
+    if (notifier_) {
+        notifier_->setEnabled(false);
+        notifier_->deleteLater(); // Close may run inside its handler
+        notifier_ = nullptr;
+    }
+    if (fd_ < 0)
+        return;
+    CloseFd(fd_);
+    // Only our own socket: a later copy may have put its own there meanwhile.
+    struct stat st {};
+    if (::lstat(path_.constData(), &st) == 0 && st.st_dev == socketDev_ && st.st_ino == socketIno_)
+        ::unlink(path_.constData());
+}
+
+bool AskRunningCopyToShow(const QString& folder, std::chrono::milliseconds patience) {
+    sockaddr_un address{};
+    if (!SocketAddress(QFile::encodeName(ServerPath(folder)), address))
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const auto remainingMs = [&] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        return int(std::max<std::chrono::milliseconds>(left, 0ms).count());
+    };
+
+    int fd = -1;
+    // The running copy may not be listening yet when many start at once,
+    // and its backlog may be full for a moment.
+    for (;;) {
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd >= 0 &&
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            break;
+        CloseFd(fd);
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return false;
+        std::this_thread::sleep_until(std::min(now + 20ms, deadline));
+    }
+
+    static constexpr char request[] = "show\n";
+    std::size_t sent = 0;
+    while (sent < sizeof request - 1) {
+        const ssize_t n = ::send(fd, request + sent, sizeof request - 1 - sent, MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += std::size_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        pollfd writable{fd, POLLOUT, 0};
+        if (n < 0 && errno == EAGAIN && remainingMs() > 0 &&
+            ::poll(&writable, 1, remainingMs()) > 0)
+            continue;
+        break;
+    }
+    CloseFd(fd);
+    return sent == sizeof request - 1;
 }
 
 } // namespace orv

@@ -1,20 +1,34 @@
 #pragma once
-// One copy per user: the running copy holds a lock file in the user's private
-// runtime folder and listens beside it; a later start asks it to show itself.
+// One copy per user: the running copy holds a lock file in a folder private
+// to the user and listens on a socket beside it; a later start asks it to
+// show itself.
 
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
+#include <list>
 
-class QLocalServer;
+#include <sys/types.h>
+
+class QSocketNotifier;
 
 namespace orv {
 
-// The user's runtime folder (XDG_RUNTIME_DIR), private to the user.
+// The folder for the lock and the socket, from the environment: see
+// ChooseInstanceFolder.
 QString InstanceFolder();
+
+// The user's runtime folder when it is a real folder of the user's own that
+// nobody else may enter and whose socket path fits; otherwise our own
+// "orvtimer-<uid>" under the temp folder (TMPDIR when absolute, else /tmp),
+// made if missing and then checked the same way. Empty when neither will do:
+// never a relative path, so never the current directory.
+QString ChooseInstanceFolder(const QByteArray& runtimeDir, const QByteArray& tmpDir);
 
 class InstanceLock {
 public:
@@ -25,23 +39,39 @@ public:
     // does not start would be worse than a second one.
     bool TryBecomePrimary();
     bool Held() const { return lock_.isLocked(); }
+    void Release() { lock_.unlock(); }
 
 private:
     QLockFile lock_;
 };
 
 // Lives in the primary copy while it holds the lock; needs an event loop.
+// Each peer may send short lines; "show" asks for the strip. A peer that
+// sends a longer line, or nothing for a second, is dropped.
 class InstanceServer : public QObject {
-    Q_OBJECT
 public:
-    InstanceServer(const QString& folder, std::function<void()> onShowRequest,
-                   QObject* parent = nullptr);
-    bool Listening() const;
+    InstanceServer(const QString& folder, std::function<void()> onShowRequest);
+    ~InstanceServer() override;
+    bool Listening() const { return fd_ >= 0; }
+    void Close(); // stops listening and removes our socket file
 
 private:
-    void Accept();
+    class Peer;
 
-    QLocalServer* server_;
+    bool Listen();
+    void Accept();
+    void RetryLater();
+    void Retry();
+    void Drop(Peer* peer);
+
+    QByteArray path_;
+    int fd_ = -1;
+    dev_t socketDev_ = 0;
+    ino_t socketIno_ = 0;
+    QSocketNotifier* notifier_ = nullptr; // child of this object
+    QTimer retry_;
+    std::chrono::milliseconds retryDelay_;
+    std::list<Peer*> peers_; // oldest first; children of this object
     std::function<void()> onShowRequest_;
 };
 

@@ -9,21 +9,228 @@
 #include "SingleInstance.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
+#include <cstdio>
+#include <ctime>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::chrono::milliseconds HandoverPatience{700};
+constexpr char VersionLine[] = "Orvane Pro 1.00";
+constexpr int UsageExitCode = 2;
+constexpr int NoDisplayExitCode = 3;
+
+// --- termination signals ---
+//
+// SIGTERM, SIGINT and SIGHUP end the program as Exit does. The handler only
+// notes the request and wakes the loop through a pipe; it also starts a grace
+// timer, so that whatever the program is doing then (a save that hangs, a
+// message box) it is gone soon after, with exit code 0.
+
+int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t terminationRequested = 0;
+timer_t graceTimer{};
+bool graceTimerMade = false;
+
+void StartGraceTimer() {
+    if (!graceTimerMade)
+        return;
+    itimerspec grace{};
+    grace.it_value.tv_sec = 1;
+    grace.it_value.tv_nsec = 500'000'000;
+    ::timer_settime(graceTimer, 0, &grace, nullptr);
+}
+
+void OnGraceOver(int) {
+    ::_exit(0);
+}
+
+void OnTerminationSignal(int) {
+    const int savedErrno = errno;
+    if (!terminationRequested) {
+        terminationRequested = 1;
+        StartGraceTimer();
+    }
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+void CatchTerminationSignals() {
+    struct sigaction graceOver {};
+    graceOver.sa_handler = OnGraceOver;
+    sigemptyset(&graceOver.sa_mask);
+    ::sigaction(SIGALRM, &graceOver, nullptr);
+    sigevent expiry{};
+    expiry.sigev_notify = SIGEV_SIGNAL;
+    expiry.sigev_signo = SIGALRM;
+    graceTimerMade = ::timer_create(CLOCK_MONOTONIC, &expiry, &graceTimer) == 0;
+
+    // Without the pipe a signal still ends the program, by the grace timer.
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        signalPipe[0] = signalPipe[1] = -1;
+
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&action.sa_mask, signal);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
+
+void PrintToStderr(const QString& message) {
+    std::fprintf(stderr, "orvtimer: %s\n", message.toLocal8Bit().constData());
+}
+
+// --- command line ---
+
+// The exit code when the command line asks for something other than the clock.
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    if (argc <= 1)
+        return std::nullopt;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A clock strip docked to the top or bottom edge of the screen."));
+    // Not addHelpOption: its --help-all lists the toolkit's options, which this program refuses.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    const bool parsed = parser.parse(arguments);
+    if (!parsed || !parser.positionalArguments().isEmpty()) {
+        const QString error = parsed ? QStringLiteral("Unexpected argument '%1'.")
+                                           .arg(parser.positionalArguments().first())
+                                     : parser.errorText();
+        PrintToStderr(error + QStringLiteral(" Usage: orvtimer [--help] [--version]"));
+        return UsageExitCode;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s\n", VersionLine);
+        return 0;
+    }
+    if (!parser.isSet(help))
+        return std::nullopt;
+    int appArgc = 1;
+    const QCoreApplication app(appArgc, argv); // names the executable in the usage line
+    std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+    return 0;
+}
+
+// --- what the running copy holds ---
+
+struct Running {
+    std::unique_ptr<orv::InstanceLock> lock; // none when no private folder could be had
+    std::unique_ptr<orv::InstanceServer> server;
+    std::unique_ptr<TClockForm> form;
+};
+
+Running* running = nullptr;
+
+// --- the toolkit's messages ---
+//
+// While the toolkit opens the display its messages are held back: when it
+// cannot, one line of ours says so instead of its lines and its abort. Later,
+// its word that the X connection broke is the last moment before it ends the
+// process with exit code 1; the orderly end runs there instead.
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QtMessageHandler toolkitHandler = nullptr;
+bool openingDisplay = false;
+bool endingForLostDisplay = false;
+std::vector<HeldMessage> heldMessages;
+
+QString WhyNoDisplay(const QString& fatal) {
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QStringLiteral("no display to show the clock on (DISPLAY is not set)");
+    for (const HeldMessage& held : heldMessages)
+        if (held.text.contains(QLatin1String("connect to display")))
+            return QStringLiteral("cannot open display \"%1\"")
+                .arg(QString::fromLocal8Bit(display));
+    const QString cause = heldMessages.empty() ? fatal : heldMessages.front().text;
+    return QStringLiteral("the window system could not be started: ") +
+           cause.section(QLatin1Char('\n'), 0, 0);
+}
+
+[[noreturn]] void FailWithoutDisplay(const QString& fatal) {
+    PrintToStderr(WhyNoDisplay(fatal));
+    if (running && running->lock)
+        running->lock->Release();
+    std::fflush(nullptr);
+    ::_exit(NoDisplayExitCode);
+}
+
+[[noreturn]] void EndForLostDisplay() {
+    endingForLostDisplay = true;
+    StartGraceTimer();                      // should the toolkit hang on its dead connection
+    orv::SetAppErrorHandler(PrintToStderr); // no box without a display
+    if (running) {
+        running->form.reset(); // the last save
+        running->server.reset();
+        running->lock.reset();
+    }
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+bool OnMainThread() {
+    return QCoreApplication::instance() &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Called by the toolkit: nothing may be thrown out of it.
+void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context,
+                      const QString& message) noexcept {
+    if (openingDisplay) {
+        if (type == QtFatalMsg)
+            FailWithoutDisplay(message);
+        try {
+            heldMessages.push_back({type, context.category, message});
+        } catch (...) {
+            // Out of memory: the message is lost, the start goes on.
+        }
+        return;
+    }
+    toolkitHandler(type, context, message);
+    if (!endingForLostDisplay && running &&
+        message.contains(QLatin1String("X11 connection broke")) && OnMainThread())
+        EndForLostDisplay();
+}
+
+void ReleaseHeldMessages() {
+    for (const HeldMessage& held : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        toolkitHandler(held.type, context, held.text);
+    }
+    heldMessages.clear();
+}
+
+// --- start-up ---
 
 // A Wayland client can neither place itself nor stay on top, so the strip
 // runs through XWayland unless the user chose a platform.
@@ -43,32 +250,9 @@ QString ExecutableName(const char* argv0) {
     return QFileInfo(target.isEmpty() ? QString::fromLocal8Bit(argv0) : target).fileName();
 }
 
-int signalPipe[2] = {-1, -1};
-bool endRequested = false;
-
-void OnTerminationSignal(int) {
-    const int savedErrno = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-    errno = savedErrno;
-}
-
-bool InstallTerminationSignals() {
-    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return false;
-    struct sigaction action {};
-    action.sa_handler = OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
-    return true;
-}
-
 // The orderly end, as by Exit: the strip closes, every loop ends, and the
 // last save follows once the loop has returned.
 void EndProgram() {
-    endRequested = true;
     if (ClockForm)
         ClockForm->close();
     QCoreApplication::exit(0);
@@ -85,28 +269,47 @@ void ShowRunningStrip() {
 } // namespace
 
 int RunOrvTimer(int argc, char** argv) {
+    CatchTerminationSignals(); // first: a signal at any later moment ends in order
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
+
     PreferXcbOnWayland();
     QCoreApplication::setApplicationName(ExecutableName(argc > 0 ? argv[0] : ""));
 
+    Running state;
+    running = &state;
     const QString folder = orv::InstanceFolder();
-    orv::InstanceLock lock(folder);
-    if (!lock.TryBecomePrimary()) {
-        QCoreApplication app(argc, argv);
-        orv::AskRunningCopyToShow(folder, HandoverPatience);
+    if (folder.isEmpty()) {
+        PrintToStderr(QStringLiteral("no private folder for the single-instance lock; "
+                                     "another copy may start"));
+    } else {
+        state.lock = std::make_unique<orv::InstanceLock>(folder);
+        if (!state.lock->TryBecomePrimary()) {
+            running = nullptr;
+            if (!terminationRequested)
+                orv::AskRunningCopyToShow(folder, HandoverPatience);
+            return 0;
+        }
+    }
+    if (terminationRequested) {
+        running = nullptr;
         return 0;
     }
 
+    toolkitHandler = qInstallMessageHandler(OnToolkitMessage);
+    openingDisplay = true;
     QApplication app(argc, argv);
+    openingDisplay = false;
+    ReleaseHeldMessages();
     QApplication::setApplicationName(QStringLiteral("Orvane Pro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("orvtimer"));
     QApplication::setWindowIcon(orv::ProgramIcon());
 
-    std::unique_ptr<orv::InstanceServer> server;
-    if (lock.Held())
-        server = std::make_unique<orv::InstanceServer>(folder, ShowRunningStrip);
+    if (state.lock && state.lock->Held())
+        state.server = std::make_unique<orv::InstanceServer>(folder, ShowRunningStrip);
 
     std::unique_ptr<QSocketNotifier> signalNotifier;
-    if (InstallTerminationSignals()) {
+    if (signalPipe[0] >= 0) {
         signalNotifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
         QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [] {
             char drained[16];
@@ -131,15 +334,22 @@ int RunOrvTimer(int argc, char** argv) {
         });
     });
 
-    ClockFormEnv env;
-    env.Separators = orv::ReadLocaleSeparators();
-    auto form = std::make_unique<TClockForm>(std::move(env));
-    form->show();
-    if (!endRequested)
-        app.exec();
+    if (!terminationRequested) {
+        ClockFormEnv env;
+        env.Separators = orv::ReadLocaleSeparators();
+        state.form = std::make_unique<TClockForm>(std::move(env));
+        state.form->show();
+        if (!terminationRequested)
+            app.exec();
+    }
 
-    // The last save runs here, while a refusal can still be shown.
-    form.reset();
+    // The last save runs here, while a refusal can still be shown; after a
+    // signal nobody may be there to answer a box, so it goes to stderr.
+    if (terminationRequested)
+        orv::SetAppErrorHandler(PrintToStderr);
+    state.form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.server.reset();
+    running = nullptr;
     return 0;
 }

@@ -53,6 +53,55 @@ scenario_twenty() {
     exit_via_menu
 }
 
+# No session runtime folder, and another user has made the one the toolkit
+# would fall back to: starts from different folders, with the runtime folder
+# unset, pointing at that foreign folder, or too long for a socket, still meet
+# in one private folder of ours, and none of them creates anything where it
+# was started.
+scenario_hostile_runtime() {
+    write_ini Left=250
+    local tmp=$E2E_DIR/tmp hostile long own first limit=$((E2E_SLOW ? 5 : 1)) dir
+    mkdir -m 1777 "$tmp"
+    hostile=$tmp/runtime-$(id -un)
+    if [ "$(id -u)" -eq 0 ]; then
+        mkdir -m 0700 "$hostile"
+        chown 65534:65534 "$hostile"
+    else
+        mkdir -m 0777 "$hostile"
+    fi
+    long=$E2E_DIR/$(printf 'r%.0s' $(seq 110))
+    mkdir -m 0700 "$long"
+    own=$tmp/orvtimer-$(id -u)
+    mkdir "$E2E_DIR/from-a" "$E2E_DIR/from-b" "$E2E_DIR/from-c"
+
+    start_in "$E2E_DIR/from-a" -u XDG_RUNTIME_DIR TMPDIR="$tmp"
+    STRIP=$(wait_window "^$TITLE\$")
+    first=$APP_PID
+    start_in "$E2E_DIR/from-b" XDG_RUNTIME_DIR="$hostile" TMPDIR="$tmp"
+    expect_exit "$APP_PID" "$limit"
+    start_in "$E2E_DIR/from-c" XDG_RUNTIME_DIR="$long" TMPDIR="$tmp"
+    expect_exit "$APP_PID" "$limit"
+    APP_PID=$first
+    is_gone "$first" && fail "the first copy ended"
+    one_strip || fail "not exactly one strip: $(strip_windows)"
+
+    for dir in "$E2E_DIR/from-a" "$E2E_DIR/from-b" "$E2E_DIR/from-c" "$hostile" "$long"; do
+        [ -z "$(ls -A "$dir")" ] || fail "created in $dir: $(ls -A "$dir")"
+    done
+    [ "$(stat -c '%a %u' "$own")" = "700 $(id -u)" ] || fail "our folder is $(stat -c '%a %u' "$own")"
+    [ -S "$own/orvtimer.socket" ] || fail "no socket in our folder: $(ls -A "$own")"
+    exit_via_menu
+}
+
+# start_in FOLDER ENV-ARGS...: starts the copy from FOLDER with `env ENV-ARGS`.
+start_in() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec env "$@" "$APP") >>"$E2E_DIR/app.log" 2>&1 &
+    APP_PID=$!
+    APP_PIDS+=("$APP_PID")
+}
+
 alive_of() {
     local pid
     for pid; do is_gone "$pid" || echo -n "$pid "; done

@@ -1,14 +1,25 @@
-// The single-instance rule inside one process: the lock, the takeover of a
-// dead copy's lock and socket, and the request that shows the running copy.
+// The single-instance rule inside one process: the folder it lives in, the
+// lock, the takeover of a dead copy's lock and socket, the request that shows
+// the running copy, and what the listener does with peers that misbehave.
 
 #include "SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,17 +36,155 @@ qint64 DeadPid() {
     return child;
 }
 
+// The running copy's side: the lock held and the listener up, counting the
+// requests to show the strip.
+struct RunningCopy {
+    QTemporaryDir folder;
+    orv::InstanceLock lock{folder.path()};
+    int shown = 0;
+    std::unique_ptr<orv::InstanceServer> server;
+
+    bool Start() {
+        if (!lock.TryBecomePrimary())
+            return false;
+        server = std::make_unique<orv::InstanceServer>(folder.path(), [this] { ++shown; });
+        return server->Listening();
+    }
+    QString Folder() const { return folder.path(); }
+};
+
+// What a folder candidate is made into before the choice.
+enum class Made { Nothing, Private, OpenToOthers, LinkToPrivate, File, Foreign, TooLong };
+
+// Makes `path` into `made`; false when that needs powers this test lacks.
+bool Make(const QByteArray& path, Made made) {
+    switch (made) {
+    case Made::Nothing:
+    case Made::TooLong:
+        return true;
+    case Made::Private:
+        return ::mkdir(path, 0700) == 0;
+    case Made::OpenToOthers:
+        return ::mkdir(path, 0700) == 0 && ::chmod(path, 0777) == 0;
+    case Made::LinkToPrivate:
+        return ::mkdir(path + ".target", 0700) == 0 && ::symlink(path + ".target", path) == 0;
+    case Made::File: {
+        const int fd = ::open(path, O_CREAT | O_WRONLY, 0600);
+        return fd >= 0 && ::close(fd) == 0;
+    }
+    case Made::Foreign:
+        return ::geteuid() == 0 && ::mkdir(path, 0700) == 0 && ::chown(path, 65534, 65534) == 0;
+    }
+    return false;
+}
+
+int ConnectRaw(const QString& folder) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(orv::ServerPath(folder));
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// The other end has closed the connection.
+bool ClosedByPeer(int fd) {
+    pollfd readable{fd, POLLIN, 0};
+    if (::poll(&readable, 1, 0) <= 0)
+        return false;
+    char byte;
+    const ssize_t got = ::recv(fd, &byte, 1, MSG_DONTWAIT);
+    return got == 0 || (got < 0 && errno == ECONNRESET);
+}
+
 } // namespace
 
 class SingleInstanceTests : public QObject {
     Q_OBJECT
 
 private slots:
+    void folderIsPrivateAndNeverRelative_data();
+    void folderIsPrivateAndNeverRelative();
     void onlyOneCopyHoldsTheLock();
     void deadCopysLockAndSocketAreTakenOver();
     void laterStartShowsTheRunningCopy();
     void laterStartWithoutRunningCopyGivesUp();
+    void misbehavingPeerIsDropped_data();
+    void misbehavingPeerIsDropped();
+    void acceptResumesOnceDescriptorsAreFree();
 };
+
+void SingleInstanceTests::folderIsPrivateAndNeverRelative_data() {
+    QTest::addColumn<Made>("runtime");
+    QTest::addColumn<bool>("runtimeRelative");
+    QTest::addColumn<Made>("own");
+    QTest::addColumn<QString>("chosen"); // "runtime", "own" or "" for none
+
+    QTest::addRow("runtime folder private") << Made::Private << false << Made::Nothing << "runtime";
+    QTest::addRow("runtime folder unset") << Made::Nothing << false << Made::Nothing << "own";
+    QTest::addRow("runtime folder relative") << Made::Private << true << Made::Nothing << "own";
+    QTest::addRow("runtime folder open to others")
+        << Made::OpenToOthers << false << Made::Nothing << "own";
+    QTest::addRow("runtime folder a link")
+        << Made::LinkToPrivate << false << Made::Nothing << "own";
+    QTest::addRow("runtime folder a file") << Made::File << false << Made::Nothing << "own";
+    QTest::addRow("runtime folder another user's")
+        << Made::Foreign << false << Made::Nothing << "own";
+    QTest::addRow("runtime folder too long for a socket")
+        << Made::TooLong << false << Made::Nothing << "own";
+    QTest::addRow("own folder kept from before")
+        << Made::Nothing << false << Made::Private << "own";
+    QTest::addRow("own folder open to others")
+        << Made::Nothing << false << Made::OpenToOthers << "";
+    QTest::addRow("own folder a link") << Made::Nothing << false << Made::LinkToPrivate << "";
+    QTest::addRow("own folder a file") << Made::Nothing << false << Made::File << "";
+    QTest::addRow("own folder another user's") << Made::Nothing << false << Made::Foreign << "";
+}
+
+void SingleInstanceTests::folderIsPrivateAndNeverRelative() {
+    QFETCH(Made, runtime);
+    QFETCH(bool, runtimeRelative);
+    QFETCH(Made, own);
+    QFETCH(QString, chosen);
+
+    QTemporaryDir tmp; // stands for /tmp
+    QVERIFY(tmp.isValid());
+    const QByteArray tmpDir = QFile::encodeName(tmp.path());
+    QByteArray runtimeDir;
+    if (runtime == Made::TooLong) {
+        runtimeDir = tmpDir + '/' + QByteArray(100, 'r');
+        QVERIFY(::mkdir(runtimeDir, 0700) == 0);
+    } else if (runtime != Made::Nothing) {
+        runtimeDir = tmpDir + "/runtime";
+        if (!Make(runtimeDir, runtime))
+            QSKIP("making a folder another user's needs root");
+    }
+    const QByteArray ownDir = tmpDir + "/orvtimer-" + QByteArray::number(::geteuid());
+    if (!Make(ownDir, own))
+        QSKIP("making a folder another user's needs root");
+    if (runtimeRelative) {
+        QVERIFY(QDir::setCurrent(tmp.path()));
+        runtimeDir = "runtime";
+    }
+
+    const QString folder = orv::ChooseInstanceFolder(runtimeDir, tmpDir);
+    QDir::setCurrent(QDir::rootPath());
+
+    const QByteArray expected = chosen == "runtime" ? runtimeDir
+                                : chosen == "own"   ? ownDir
+                                                    : QByteArray();
+    QCOMPARE(QFile::encodeName(folder), expected);
+    if (chosen == "own") {
+        struct stat st {};
+        QVERIFY(::lstat(ownDir, &st) == 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
+    }
+}
 
 void SingleInstanceTests::onlyOneCopyHoldsTheLock() {
     QTemporaryDir folder;
@@ -70,15 +219,12 @@ void SingleInstanceTests::deadCopysLockAndSocketAreTakenOver() {
 }
 
 void SingleInstanceTests::laterStartShowsTheRunningCopy() {
-    QTemporaryDir folder;
-    orv::InstanceLock lock(folder.path());
-    QVERIFY(lock.TryBecomePrimary());
-    int shown = 0;
-    orv::InstanceServer server(folder.path(), [&] { ++shown; });
+    RunningCopy copy;
+    QVERIFY(copy.Start());
 
-    QVERIFY(orv::AskRunningCopyToShow(folder.path(), 700ms));
-    QVERIFY(orv::AskRunningCopyToShow(folder.path(), 700ms));
-    QTRY_COMPARE(shown, 2);
+    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
+    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
+    QTRY_COMPARE(copy.shown, 2);
 }
 
 void SingleInstanceTests::laterStartWithoutRunningCopyGivesUp() {
@@ -88,6 +234,59 @@ void SingleInstanceTests::laterStartWithoutRunningCopyGivesUp() {
     QVERIFY(!orv::AskRunningCopyToShow(folder.path(), 300ms));
     QVERIFY(elapsed.elapsed() >= 300);
     QVERIFY(elapsed.elapsed() < 1000);
+}
+
+void SingleInstanceTests::misbehavingPeerIsDropped_data() {
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<int>("withinMs"); // a silent peer is given a second
+    QTest::addRow("line far longer than a request") << QByteArray(4096, 'x') << 500;
+    QTest::addRow("long line before a request") << QByteArray(100, 'x') + "\nshow\n" << 500;
+    QTest::addRow("silent peer") << QByteArray() << 3000;
+}
+
+void SingleInstanceTests::misbehavingPeerIsDropped() {
+    QFETCH(QByteArray, sent);
+    QFETCH(int, withinMs);
+    RunningCopy copy;
+    QVERIFY(copy.Start());
+
+    const int peer = ConnectRaw(copy.Folder());
+    QVERIFY(peer >= 0);
+    QCOMPARE(::send(peer, sent.constData(), std::size_t(sent.size()), MSG_NOSIGNAL),
+             ssize_t(sent.size()));
+    QTRY_VERIFY_WITH_TIMEOUT(ClosedByPeer(peer), withinMs);
+    ::close(peer);
+    QCOMPARE(copy.shown, 0);
+
+    // The listener goes on serving others.
+    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
+    QTRY_COMPARE(copy.shown, 1);
+}
+
+// A copy that runs out of descriptors for a moment keeps listening, and the
+// request that waited meanwhile is still answered.
+void SingleInstanceTests::acceptResumesOnceDescriptorsAreFree() {
+    RunningCopy copy;
+    QVERIFY(copy.Start());
+
+    const int waiting = ConnectRaw(copy.Folder());
+    QVERIFY(waiting >= 0);
+    QCOMPARE(::send(waiting, "show\n", 5, MSG_NOSIGNAL), ssize_t(5));
+    std::vector<int> fillers;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        fillers.push_back(fd);
+    const int whyNoMore = errno;
+    QTest::qWait(300);
+    const int shownWhileFull = copy.shown;
+    for (const int fd : fillers)
+        ::close(fd);
+    QCOMPARE(whyNoMore, EMFILE);
+    QCOMPARE(shownWhileFull, 0);
+
+    QTRY_COMPARE(copy.shown, 1);
+    ::close(waiting);
+    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
+    QTRY_COMPARE(copy.shown, 2);
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceTests)

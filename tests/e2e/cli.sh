@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The command line, and what the built binary links.
+# shellcheck source-path=SCRIPTDIR
+. "$(dirname "$0")/lib.sh"
+
+# --help and --version answer at once without the display, the settings or
+# the lock; anything else gets a one-line usage and exit code 2.
+scenario_command_line() {
+    local out=$E2E_DIR/out.log err=$E2E_DIR/err.log rc args want_rc want_out want_err
+    local tmp=$E2E_DIR/tmp
+    mkdir -m 0700 "$tmp"
+    # args | exit code | stdout (regex over the whole text) | stderr (regex)
+    while IFS='|' read -r args want_rc want_out want_err; do
+        rc=0
+        # shellcheck disable=SC2086 # the arguments are split on purpose
+        env -u DISPLAY TMPDIR="$tmp" "$APP" $args >"$out" 2>"$err" || rc=$?
+        [ "$rc" -eq "$want_rc" ] || fail "'$args': exit code $rc, not $want_rc: $(cat "$err")"
+        [[ $(cat "$out") =~ $want_out ]] || fail "'$args': stdout is '$(cat "$out")'"
+        [[ $(cat "$err") =~ $want_err ]] || fail "'$args': stderr is '$(cat "$err")'"
+        [ "$(wc -l <"$err")" -le 1 ] || fail "'$args': more than one line on stderr"
+    done <<'TABLE'
+--version|0|^Orvane Pro 1\.00$|^$
+-v|0|^Orvane Pro 1\.00$|^$
+--help|0|^Usage: .*orvtimer \[options\].*--help.*--version|^$
+-h|0|^Usage: .*--version|^$
+--bogus|2|^$|^orvtimer: Unknown option 'bogus'\. Usage: orvtimer \[--help\] \[--version\]$
+--help-all|2|^$|^orvtimer: Unknown option 'help-all'\. Usage: .*\]$
+stray|2|^$|^orvtimer: Unexpected argument 'stray'\. Usage: .*\]$
+--version --bogus|2|^$|^orvtimer: Unknown option 'bogus'\. Usage: .*\]$
+TABLE
+    [ ! -e "$INI" ] || fail "the settings file was created"
+    [ -z "$(ls -A "$XDG_RUNTIME_DIR")$(ls -A "$tmp")" ] ||
+        fail "a lock was taken: $(ls -A "$XDG_RUNTIME_DIR" "$tmp")"
+}
+
+# The single instance speaks over a plain socket: no network library is loaded.
+scenario_no_network_library() {
+    local libs
+    libs=$(ldd "$APP")
+    ! grep -iE 'Qt6Network|gssapi|krb5|proxy' <<<"$libs" || fail "network libraries linked"
+}
+
+e2e_main "$@"
