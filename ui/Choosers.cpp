@@ -1,6 +1,7 @@
 #include "Choosers.h"
 
 #include "Appearance.h"
+#include "DesktopHints.h"
 #include "FontChooser.h"
 
 #include <QColorDialog>
@@ -14,10 +15,11 @@ public:
         return FontChooser::Choose(parent, initial);
     }
     std::optional<Color> ChooseColor(QWidget* parent, Color initial) override {
-        const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent);
-        if (!chosen.isValid())
+        QColorDialog chooser(ToQColor(initial), parent);
+        MakeStripDialog(chooser);
+        if (chooser.exec() != QDialog::Accepted)
             return std::nullopt;
-        return FromQColor(chosen);
+        return FromQColor(chooser.selectedColor());
     }
 };
 

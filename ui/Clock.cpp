@@ -3,6 +3,7 @@
 
 #include "About.h"
 #include "Appearance.h"
+#include "DesktopHints.h"
 #include "Guard.h"
 #include "Platform.h"
 #include "Pref.h"
@@ -33,12 +34,6 @@ constexpr int TickInterval = 900; // ms
 TClockForm::MessageSink& MessageSinkForTesting() {
     static TClockForm::MessageSink sink;
     return sink;
-}
-
-// The whole primary screen, panels included: the strip docks to its very edges.
-QSize ScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize();
 }
 
 // A dialog lives until its handler ends, then goes when the loop next runs.
@@ -102,9 +97,15 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     Exit1 = AddMenuItem("Exit1", QStringLiteral("E&xit"), &TClockForm::Exit1Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { orv::Guarded([this] { EndMove(); }); });
 
-    WatchPrimaryScreen(QGuiApplication::primaryScreen());
-    connect(qApp, &QGuiApplication::primaryScreenChanged, this,
-            [this](QScreen* screen) { WatchPrimaryScreen(screen); });
+    // A new resolution or monitor layout would leave the strip in mid-air or
+    // on no monitor at all; it follows its edge.
+    orv::WatchScreenLayout(this, [this] {
+        if (fields_.Moving)
+            return;
+        move(orv::LeftKeptOnMonitor(orv::ScreenLayout(), x(), width()), y());
+        Dock();
+    });
+    orv::MakeDesktopStrip(*this);
 
     clockLabel_->installEventFilter(this);
     ApplyLabelColors();
@@ -214,23 +215,7 @@ void TClockForm::FitWindowToText() {
 }
 
 void TClockForm::Dock() {
-    move(x(), fields_.TopSide ? 0 : ScreenSize().height() - height());
-}
-
-// A new resolution or monitor layout would leave a strip docked at the bottom
-// in mid-air or below the screen; it follows its edge. Left is kept.
-void TClockForm::WatchPrimaryScreen(QScreen* screen) {
-    disconnect(screenWatch_);
-    if (!screen)
-        return;
-    screenWatch_ = connect(screen, &QScreen::geometryChanged, this, [this] {
-        orv::Guarded([this] {
-            if (!fields_.Moving)
-                Dock();
-        });
-    });
-    if (!fields_.Moving && isVisible())
-        orv::Guarded([this] { Dock(); });
+    move(x(), orv::DockedTop(orv::ScreenLayout(), x(), height(), fields_.TopSide));
 }
 
 bool TClockForm::StayOnTop() const {
@@ -299,6 +284,7 @@ void TClockForm::Exit1Click() {
 void TClockForm::About1Click() {
     AboutBox = new TAboutBox(nullptr);
     const DialogHandle<TAboutBox> box(AboutBox);
+    orv::MakeStripDialog(*box);
     box->setWindowModality(Qt::ApplicationModal);
     box->exec();
 }
@@ -306,6 +292,7 @@ void TClockForm::About1Click() {
 void TClockForm::Preference1Click() {
     PrefDlg = new TPrefDlg(nullptr);
     const DialogHandle<TPrefDlg> dialog(PrefDlg);
+    orv::MakeStripDialog(*dialog);
     dialog->setWindowModality(Qt::ApplicationModal);
     if (dialog->exec() == QDialog::Accepted)
         FitWindowToText();
@@ -317,6 +304,7 @@ void TClockForm::ShowAppException(const QString& message) {
         return;
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok);
+    orv::MakeStripDialog(box);
     box.exec();
 }
 
@@ -397,16 +385,11 @@ void TClockForm::ClockLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModif
         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     if (!fields_.Moving || buttons != Qt::LeftButton || (shift & shiftKeys))
         return;
-    const QSize screen = ScreenSize();
-    int newLeft = x() + at.x() - fields_.DragX;
-    if (newLeft < 0)
-        newLeft = 0;
-    if (width() < screen.width() && newLeft + width() > screen.width())
-        newLeft = screen.width() - width();
-    move(newLeft, y());
     const QPoint pointer = clockLabel_->mapToGlobal(at);
-    fields_.TopSide = pointer.y() < screen.height() / 2;
-    Dock();
+    const orv::DragPlace place = orv::DraggedPlace(orv::ScreenLayout(), x() + at.x() - fields_.DragX,
+                                                   width(), height(), {pointer.x(), pointer.y()});
+    fields_.TopSide = place.TopSide;
+    move(place.Left, place.Top);
 }
 
 void TClockForm::ClockLabelMouseUp(Qt::MouseButton, QPoint) {

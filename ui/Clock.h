@@ -70,7 +70,6 @@ private:
     void LoadSettings();
     void ApplyLoaded(const orv::ClockFields& fields, const orv::Appearance& appearance);
     void Dock();
-    void WatchPrimaryScreen(QScreen* screen);
     void Exit1Click();
     void About1Click();
     void Preference1Click();
@@ -93,7 +92,6 @@ private:
     std::unique_ptr<orv::ResourceSource> figures_; // env_.Resources with its last answer kept
     orv::Color labelColor_ = orv::clNavy;
     orv::FontDesc labelFont_;
-    QMetaObject::Connection screenWatch_;
 
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;

@@ -1,6 +1,7 @@
 #include "FontChooser.h"
 
 #include "Appearance.h"
+#include "DesktopHints.h"
 #include "Guard.h"
 #include "ui_FontChooser.h"
 
@@ -124,6 +125,7 @@ FontChooser::~FontChooser() = default;
 std::optional<FontDesc> FontChooser::Choose(QWidget* parent, const FontDesc& initial) {
     FontChooser chooser(initial, parent);
     chooser.setWindowModality(Qt::ApplicationModal);
+    MakeStripDialog(chooser);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
     return chooser.Selected();

@@ -1,0 +1,239 @@
+#include "DesktopHints.h"
+
+#include "Clock.h"
+#include "Guard.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace orv {
+namespace {
+
+xcb_connection_t* Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    static QHash<QByteArray, xcb_atom_t> known;
+    const QByteArray key(name);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, key.size(), name);
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr)) {
+        atom = reply->atom;
+        std::free(reply);
+    }
+    known.insert(key, atom);
+    return atom;
+}
+
+void SetProperty(xcb_connection_t* c, xcb_window_t w, const char* property, xcb_atom_t type,
+                 const std::vector<std::uint32_t>& values) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, property), type, 32,
+                        static_cast<std::uint32_t>(values.size()), values.data());
+}
+
+std::vector<std::uint32_t> Atoms(xcb_connection_t* c, std::initializer_list<const char*> names) {
+    std::vector<std::uint32_t> atoms;
+    for (const char* name : names)
+        atoms.push_back(Atom(c, name));
+    return atoms;
+}
+
+// _NET_WM_STATE of a window not yet mapped, with `add` joined to what Qt
+// put there (above, modal).
+void AddStates(xcb_connection_t* c, xcb_window_t w, const std::vector<std::uint32_t>& add) {
+    const xcb_atom_t property = Atom(c, "_NET_WM_STATE");
+    std::vector<std::uint32_t> states;
+    const auto cookie = xcb_get_property(c, 0, w, property, XCB_ATOM_ATOM, 0, 64);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        if (reply->format == 32)
+            states.assign(data, data + xcb_get_property_value_length(reply) / 4);
+        std::free(reply);
+    }
+    for (std::uint32_t atom : add)
+        if (std::find(states.begin(), states.end(), atom) == states.end())
+            states.push_back(atom);
+    SetProperty(c, w, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
+}
+
+constexpr std::uint32_t AllDesktops = 0xFFFFFFFF;
+
+// Motif hints, which xfwm4 and openbox read for the frame's buttons and the
+// window's functions.
+enum : std::uint32_t {
+    MwmFlagFunctions = 1,
+    MwmFlagDecorations = 2,
+    MwmFuncMove = 4,
+    MwmFuncClose = 32,
+    MwmDecorBorder = 2,
+    MwmDecorTitle = 8,
+    MwmDecorMenu = 16,
+};
+
+void SetStripHints(QWidget& strip) {
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return;
+    const auto w = static_cast<xcb_window_t>(strip.winId());
+    // A dock is placed where it asks, above the panels' struts, without a
+    // frame, on every desktop; without "Always on Top" it is kept below
+    // other windows instead of above them.
+    SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
+                Atoms(c, {"_NET_WM_WINDOW_TYPE_DOCK"}));
+    SetProperty(c, w, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {AllDesktops});
+    std::vector<std::uint32_t> states = Atoms(
+        c, {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    if (!strip.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        states.push_back(Atom(c, "_NET_WM_STATE_BELOW"));
+    AddStates(c, w, states);
+    // Compositors leave windows that draw their own frame without a shadow.
+    SetProperty(c, w, "_GTK_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
+}
+
+void SetDialogHints(QWidget& dialog) {
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return;
+    const auto w = static_cast<xcb_window_t>(dialog.winId());
+    SetProperty(c, w, "_MOTIF_WM_HINTS", Atom(c, "_MOTIF_WM_HINTS"),
+                {MwmFlagFunctions | MwmFlagDecorations, MwmFuncMove | MwmFuncClose,
+                 MwmDecorBorder | MwmDecorTitle | MwmDecorMenu, 0, 0});
+    AddStates(c, w, Atoms(c, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}));
+}
+
+// Sets the hints on every show, when the native window exists but is not
+// mapped yet: Qt rewrites some of them on a new native window.
+class OnShow final : public QObject {
+public:
+    OnShow(QWidget& target, void (*apply)(QWidget&)) : QObject(&target), apply_(apply) {
+        target.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent())
+            Guarded([&] { apply_(*static_cast<QWidget*>(watched)); });
+        return false;
+    }
+
+private:
+    void (*apply_)(QWidget&);
+};
+
+// Presses on the strip, seen before Qt drops those on a window that a modal
+// dialog blocks.
+class StripPresses final : public QAbstractNativeEventFilter {
+public:
+    explicit StripPresses(QWidget& strip) : strip_(&strip) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !strip_)
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_BUTTON_PRESS)
+            return false;
+        const auto* press = static_cast<const xcb_button_press_event_t*>(message);
+        if (!strip_->testAttribute(Qt::WA_WState_Created) ||
+            press->event != static_cast<xcb_window_t>(strip_->winId()))
+            return false;
+        Guarded([&] {
+            if (!RaiseModalDialog())
+                TakeFocus(press->event, press->time);
+        });
+        return false;
+    }
+
+private:
+    // Window managers give a dock no focus on a click; the press's own time
+    // stamp lets the strip take it.
+    static void TakeFocus(xcb_window_t w, xcb_timestamp_t time) {
+        if (xcb_connection_t* c = Connection()) {
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, w, time);
+            xcb_flush(c);
+        }
+    }
+
+    QPointer<QWidget> strip_;
+};
+
+} // namespace
+
+MonitorLayout ScreenLayout() {
+    MonitorLayout layout;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const QRect g = screen->geometry();
+        layout.Monitors.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    layout.Primary = std::max<int>(0, screens.indexOf(QGuiApplication::primaryScreen()));
+    return layout;
+}
+
+void WatchScreenLayout(QObject* context, std::function<void()> onChange) {
+    auto changed = [onChange = std::move(onChange)] { Guarded(onChange); };
+    auto watch = [context, changed](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, context, changed);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, context, [watch, changed](QScreen* s) {
+        watch(s);
+        changed();
+    });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, context, changed);
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context, changed);
+}
+
+void MakeDesktopStrip(QWidget& strip) {
+    strip.setAttribute(Qt::WA_ShowWithoutActivating);
+    new OnShow(strip, SetStripHints);
+    if (!Connection())
+        return;
+    static std::unique_ptr<StripPresses> presses;
+    if (presses)
+        qApp->removeNativeEventFilter(presses.get());
+    presses = std::make_unique<StripPresses>(strip);
+    qApp->installNativeEventFilter(presses.get());
+}
+
+void MakeStripDialog(QWidget& dialog) {
+    dialog.setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    dialog.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (!dialog.parentWidget() && ClockForm && ClockForm->windowHandle()) {
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(ClockForm->windowHandle());
+    }
+    new OnShow(dialog, SetDialogHints);
+}
+
+bool RaiseModalDialog() {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog)
+        return false;
+    if (dialog->isMinimized())
+        dialog->showNormal();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return true;
+}
+
+} // namespace orv
