@@ -11,7 +11,8 @@ packages=(
   fonts-dejavu-core fonts-ipafont-gothic
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc)
+  packages+=(xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc
+             openbox xfwm4 xfconf dbus-daemon tint2)
 fi
 
 missing=()

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
-#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -17,7 +16,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
+#include <QTimer>
 #include <vector>
 
 namespace orv {
@@ -56,22 +56,49 @@ std::vector<std::uint32_t> Atoms(xcb_connection_t* c, std::initializer_list<cons
     return atoms;
 }
 
+std::vector<std::uint8_t> Property(xcb_connection_t* c, xcb_window_t w, const char* property,
+                                   xcb_atom_t type) {
+    std::vector<std::uint8_t> bytes;
+    const auto cookie = xcb_get_property(c, 0, w, Atom(c, property), type, 0, 256);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
+        const auto* data = static_cast<const std::uint8_t*>(xcb_get_property_value(reply));
+        bytes.assign(data, data + xcb_get_property_value_length(reply));
+        std::free(reply);
+    }
+    return bytes;
+}
+
+// The running EWMH window manager's name; empty without one.
+QByteArray WindowManagerName(xcb_connection_t* c) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const std::vector<std::uint8_t> check =
+        Property(c, root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    if (check.size() < sizeof(xcb_window_t))
+        return {};
+    xcb_window_t wm = 0;
+    std::memcpy(&wm, check.data(), sizeof wm);
+    const std::vector<std::uint8_t> name =
+        Property(c, wm, "_NET_WM_NAME", Atom(c, "UTF8_STRING"));
+    return QByteArray(reinterpret_cast<const char*>(name.data()), qsizetype(name.size()));
+}
+
 // _NET_WM_STATE of a window not yet mapped, with `add` joined to what Qt
 // put there (above, modal).
 void AddStates(xcb_connection_t* c, xcb_window_t w, const std::vector<std::uint32_t>& add) {
-    const xcb_atom_t property = Atom(c, "_NET_WM_STATE");
-    std::vector<std::uint32_t> states;
-    const auto cookie = xcb_get_property(c, 0, w, property, XCB_ATOM_ATOM, 0, 64);
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
-        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-        if (reply->format == 32)
-            states.assign(data, data + xcb_get_property_value_length(reply) / 4);
-        std::free(reply);
-    }
+    const std::vector<std::uint8_t> bytes = Property(c, w, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    std::vector<std::uint32_t> states(bytes.size() / 4);
+    std::memcpy(states.data(), bytes.data(), states.size() * 4);
     for (std::uint32_t atom : add)
         if (std::find(states.begin(), states.end(), atom) == states.end())
             states.push_back(atom);
     SetProperty(c, w, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
+}
+
+// The window's X11 window as it is now: when a change of flags makes it anew
+// underneath, QWidget::winId() still tells the old one.
+xcb_window_t NativeWindow(QWidget& widget) {
+    widget.winId();
+    return static_cast<xcb_window_t>(widget.windowHandle()->winId());
 }
 
 constexpr std::uint32_t AllDesktops = 0xFFFFFFFF;
@@ -92,7 +119,7 @@ void SetStripHints(QWidget& strip) {
     xcb_connection_t* c = Connection();
     if (!c)
         return;
-    const auto w = static_cast<xcb_window_t>(strip.winId());
+    const xcb_window_t w = NativeWindow(strip);
     // A dock is placed where it asks, above the panels' struts, without a
     // frame, on every desktop; without "Always on Top" it is kept below
     // other windows instead of above them.
@@ -112,15 +139,21 @@ void SetDialogHints(QWidget& dialog) {
     xcb_connection_t* c = Connection();
     if (!c)
         return;
-    const auto w = static_cast<xcb_window_t>(dialog.winId());
+    const auto w = NativeWindow(dialog);
+    // openbox takes neither minimise nor maximise away for the Motif hints,
+    // only for a toolbar (which it then never focuses on a click; presses on
+    // our windows do that).
+    if (WindowManagerName(c) == "Openbox")
+        SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
+                    Atoms(c, {"_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_DIALOG"}));
     SetProperty(c, w, "_MOTIF_WM_HINTS", Atom(c, "_MOTIF_WM_HINTS"),
                 {MwmFlagFunctions | MwmFlagDecorations, MwmFuncMove | MwmFuncClose,
                  MwmDecorBorder | MwmDecorTitle | MwmDecorMenu, 0, 0});
     AddStates(c, w, Atoms(c, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}));
 }
 
-// Sets the hints on every show, when the native window exists but is not
-// mapped yet: Qt rewrites some of them on a new native window.
+// Sets the hints when the widget is shown, as its native window exists but is
+// not mapped yet.
 class OnShow final : public QObject {
 public:
     OnShow(QWidget& target, void (*apply)(QWidget&)) : QObject(&target), apply_(apply) {
@@ -138,40 +171,127 @@ private:
     void (*apply_)(QWidget&);
 };
 
-// Presses on the strip, seen before Qt drops those on a window that a modal
-// dialog blocks.
-class StripPresses final : public QAbstractNativeEventFilter {
+// The window manager has let go of the window: WM_STATE is gone or Withdrawn.
+bool IsWithdrawal(xcb_connection_t* c, const xcb_generic_event_t* event, xcb_window_t w) {
+    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    const xcb_atom_t wmState = Atom(c, "WM_STATE");
+    if (notify->window != w || notify->atom != wmState)
+        return false;
+    if (notify->state == XCB_PROPERTY_DELETE)
+        return true;
+    const std::vector<std::uint8_t> state = Property(c, w, "WM_STATE", wmState);
+    return state.size() >= 4 && state[0] == 0 && state[1] == 0 && state[2] == 0 && state[3] == 0;
+}
+
+// Watches the X events of the strip and of our other windows:
+// - Presses, seen before Qt drops those on a window that a modal dialog
+//   blocks: they raise that dialog, or give the pressed window the focus.
+// - A change of window flags that Qt can only make on a new native window
+//   (such as "Always on Top") has Qt make and map that window in the middle
+//   of show(), past the moment the hints go on. Window managers read the
+//   window type only when a window is mapped, so the strip is withdrawn and,
+//   once the window manager has let go of it, shown again with its hints.
+class StripEvents final : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit StripPresses(QWidget& strip) : strip_(&strip) {}
+    explicit StripEvents(QWidget& strip) : QObject(&strip), strip_(strip) {
+        strip.installEventFilter(this);
+        qApp->installNativeEventFilter(this);
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t" || !strip_)
+        if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7F) != XCB_BUTTON_PRESS)
-            return false;
-        const auto* press = static_cast<const xcb_button_press_event_t*>(message);
-        if (!strip_->testAttribute(Qt::WA_WState_Created) ||
-            press->event != static_cast<xcb_window_t>(strip_->winId()))
-            return false;
         Guarded([&] {
-            if (!RaiseModalDialog())
-                TakeFocus(press->event, press->time);
+            switch (event->response_type & 0x7F) {
+            case XCB_BUTTON_PRESS: {
+                const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
+                Pressed(press->event, press->time);
+                break;
+            }
+            case XCB_MAP_NOTIFY:
+                Mapped(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window);
+                break;
+            default:
+                if (hidden_ && IsWithdrawal(Connection(), event, withdrawing_))
+                    ShowAgain();
+            }
         });
         return false;
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == &strip_)
+            Guarded([&] {
+                SetStripHints(strip_);
+                hinted_ = NativeWindow(strip_);
+                asked_ = strip_.pos();
+            });
+        return false;
+    }
+
 private:
-    // Window managers give a dock no focus on a click; the press's own time
-    // stamp lets the strip take it.
-    static void TakeFocus(xcb_window_t w, xcb_timestamp_t time) {
+    void Mapped(xcb_window_t w) {
+        if (w == hinted_ || withdrawing_ || !strip_.windowHandle() ||
+            w != static_cast<xcb_window_t>(strip_.windowHandle()->winId()))
+            return;
+        withdrawing_ = w;
+        QTimer::singleShot(0, this, [this] {
+            strip_.hide();
+            hidden_ = true;
+            // Without a window manager nobody answers.
+            QTimer::singleShot(WithdrawPatience, this, [this] { ShowAgain(); });
+        });
+    }
+
+    void ShowAgain() {
+        if (!hidden_)
+            return;
+        hidden_ = false;
+        withdrawing_ = 0;
+        QTimer::singleShot(0, this, [this] {
+            strip_.move(asked_); // not where the window manager put it
+            strip_.show();
+        });
+        // Taken back into a frame this quickly, the strip may be told a
+        // place it does not have; a dock stays where it was put.
+        QTimer::singleShot(WithdrawPatience, this, [this] {
+            if (!withdrawing_ && strip_.isVisible() && strip_.pos() != asked_)
+                strip_.move(asked_);
+        });
+    }
+
+    void Pressed(xcb_window_t w, xcb_timestamp_t time) {
+        // The strip's own window may be newer than the id QWidget knows.
+        const QWidget* widget = w == hinted_ ? &strip_ : QWidget::find(w);
+        if (!widget || !widget->isWindow())
+            return;
+        const Qt::WindowType kind = widget->windowType();
+        if (kind != Qt::Window && kind != Qt::Dialog)
+            return; // menus and tooltips grab or never take the focus
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != widget) {
+            RaiseModalDialog();
+            return;
+        }
+        // Window managers give a dock (openbox: a toolbar too) no focus on a
+        // click; the press's own time stamp lets the window take it.
         if (xcb_connection_t* c = Connection()) {
             xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, w, time);
             xcb_flush(c);
         }
     }
 
-    QPointer<QWidget> strip_;
+    static constexpr int WithdrawPatience = 500; // ms
+
+    QWidget& strip_;
+    xcb_window_t hinted_ = 0;      // the native window that has the hints
+    xcb_window_t withdrawing_ = 0; // mapped without them, being withdrawn
+    bool hidden_ = false;          // and already unmapped
+    QPoint asked_;                 // where the strip was when last shown
 };
 
 } // namespace
@@ -204,14 +324,8 @@ void WatchScreenLayout(QObject* context, std::function<void()> onChange) {
 
 void MakeDesktopStrip(QWidget& strip) {
     strip.setAttribute(Qt::WA_ShowWithoutActivating);
-    new OnShow(strip, SetStripHints);
-    if (!Connection())
-        return;
-    static std::unique_ptr<StripPresses> presses;
-    if (presses)
-        qApp->removeNativeEventFilter(presses.get());
-    presses = std::make_unique<StripPresses>(strip);
-    qApp->installNativeEventFilter(presses.get());
+    if (Connection())
+        new StripEvents(strip);
 }
 
 void MakeStripDialog(QWidget& dialog) {
