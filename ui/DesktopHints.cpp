@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <QTimer>
 #include <vector>
 
 namespace orv {
@@ -131,7 +131,8 @@ void SetStripHints(QWidget& strip) {
     if (!strip.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         states.push_back(Atom(c, "_NET_WM_STATE_BELOW"));
     AddStates(c, w, states);
-    // Compositors leave windows that draw their own frame without a shadow.
+    // Compositors commonly give no shadow to a window that says it draws its
+    // own frame (here: none at all).
     SetProperty(c, w, "_GTK_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
 }
 
