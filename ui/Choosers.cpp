@@ -2,6 +2,7 @@
 
 #include "Choosers.h"
 
+#include "DesktopHints.h"
 #include "QtValues.h"
 #include "FontChooser.h"
 
@@ -16,10 +17,11 @@ public:
         return FontChooser::Choose(parent, initial);
     }
     std::optional<Color> ChooseColor(QWidget* parent, Color initial) override {
-        const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent);
-        if (!chosen.isValid())
+        QColorDialog chooser(ToQColor(initial), parent);
+        MakeStripDialog(chooser);
+        if (chooser.exec() != QDialog::Accepted)
             return std::nullopt;
-        return FromQColor(chosen);
+        return FromQColor(chooser.selectedColor());
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "About.h"
 #include "Choosers.h"
+#include "DesktopHints.h"
 #include "DialogFrame.h"
 #include "QtValues.h"
 #include "Guard.h"
@@ -33,12 +34,6 @@ QPointer<TClockForm> ClockForm;
 namespace {
 
 constexpr int TickInterval = 900; // ms
-
-// The whole primary screen, panels included: the strip docks to its very edges.
-QSize ScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize();
-}
 
 // A dialog lives until its handler ends, then goes when the loop next runs.
 struct DeleteLater {
@@ -79,9 +74,16 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     AddMenuItem("Exit1", QStringLiteral("E&xit"), &TClockForm::Exit1Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { orv::Guarded([this] { EndMove(); }); });
 
-    WatchPrimaryScreen(QGuiApplication::primaryScreen());
-    connect(qApp, &QGuiApplication::primaryScreenChanged, this,
-            [this](QScreen* screen) { WatchPrimaryScreen(screen); });
+    // A new resolution or monitor layout would leave the strip in mid-air or
+    // on no monitor at all; it follows its edge.
+    orv::WatchScreenLayout(this, [this] {
+        if (state_.Fields.Moving)
+            return;
+        state_.Look.Left = static_cast<std::int16_t>(
+            orv::LeftKeptOnMonitor(orv::ScreenLayout(), state_.Look.Left, width()));
+        Dock();
+    });
+    orv::MakeDesktopStrip(*this);
 
     Label()->installEventFilter(this);
     ApplyLabelColors();
@@ -187,23 +189,8 @@ void TClockForm::FitWindowToText() {
 }
 
 void TClockForm::Dock() {
-    move(state_.Look.Left, state_.Fields.TopSide ? 0 : ScreenSize().height() - height());
-}
-
-// A new resolution or monitor layout would leave a strip docked at the bottom
-// in mid-air or below the screen; it follows its edge. Left is kept.
-void TClockForm::WatchPrimaryScreen(QScreen* screen) {
-    disconnect(screenWatch_);
-    if (!screen)
-        return;
-    screenWatch_ = connect(screen, &QScreen::geometryChanged, this, [this] {
-        orv::Guarded([this] {
-            if (!state_.Fields.Moving)
-                Dock();
-        });
-    });
-    if (!state_.Fields.Moving && isVisible())
-        orv::Guarded([this] { Dock(); });
+    move(state_.Look.Left, orv::DockedTop(orv::ScreenLayout(), state_.Look.Left, height(),
+                                          state_.Fields.TopSide));
 }
 
 void TClockForm::SetStayOnTop(bool on) {
@@ -252,6 +239,7 @@ void TClockForm::Exit1Click() {
 void TClockForm::About1Click() {
     AboutBox = new TAboutBox(nullptr);
     const DialogHandle<TAboutBox> box(AboutBox);
+    orv::MakeStripDialog(*box);
     box->exec();
 }
 
@@ -260,6 +248,7 @@ void TClockForm::Preference1Click() {
     PrefDlg = new TPrefDlg(state_, choosers,
                            [this](const orv::ClockState& edited) { PrefDlgOK(edited); });
     const DialogHandle<TPrefDlg> dialog(PrefDlg);
+    orv::MakeStripDialog(*dialog);
     if (dialog->exec() == QDialog::Accepted)
         FitWindowToText();
 }
@@ -277,6 +266,7 @@ void TClockForm::ShowAppException(const QString& message) {
         return;
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok);
+    orv::MakeStripDialog(box);
     box.exec();
 }
 
@@ -362,16 +352,13 @@ void TClockForm::ClockLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModif
         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     if (!state_.Fields.Moving || buttons != Qt::LeftButton || (shift & shiftKeys))
         return;
-    const QSize screen = ScreenSize();
-    int newLeft = x() + at.x() - state_.Fields.DragX;
-    if (newLeft < 0)
-        newLeft = 0;
-    if (width() < screen.width() && newLeft + width() > screen.width())
-        newLeft = screen.width() - width();
-    state_.Look.Left = static_cast<std::int16_t>(newLeft);
     const QPoint pointer = Label()->mapToGlobal(at);
-    state_.Fields.TopSide = pointer.y() < screen.height() / 2;
-    Dock();
+    const orv::DragPlace place =
+        orv::DraggedPlace(orv::ScreenLayout(), x() + at.x() - state_.Fields.DragX, width(),
+                          height(), {pointer.x(), pointer.y()});
+    state_.Fields.TopSide = place.TopSide;
+    state_.Look.Left = static_cast<std::int16_t>(place.Left);
+    move(place.Left, place.Top);
 }
 
 void TClockForm::ClockLabelMouseUp(Qt::MouseButton, QPoint) {

@@ -65,7 +65,6 @@ private:
     void ShowState();
     void SetStayOnTop(bool on); // re-creates the native window when it changes
     void Dock();
-    void WatchPrimaryScreen(QScreen* screen);
     void Exit1Click();
     void About1Click();
     void Preference1Click();
@@ -88,7 +87,6 @@ private:
     std::unique_ptr<orv::ClockSource> ownClock_;
     std::unique_ptr<orv::ResourceSource> ownResources_;
     orv::ClockState state_;
-    QMetaObject::Connection screenWatch_;
 
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;

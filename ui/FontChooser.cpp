@@ -2,6 +2,7 @@
 
 #include "FontChooser.h"
 
+#include "DesktopHints.h"
 #include "DialogFrame.h"
 #include "QtValues.h"
 #include "Guard.h"
@@ -123,6 +124,7 @@ FontChooser::~FontChooser() = default;
 
 std::optional<FontDesc> FontChooser::Choose(QWidget* parent, const FontDesc& initial) {
     FontChooser chooser(initial, parent);
+    MakeStripDialog(chooser);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
     return chooser.Selected();

@@ -3,6 +3,7 @@
 #include "Startup.h"
 
 #include "Clock.h"
+#include "DesktopHints.h"
 #include "Guard.h"
 #include "Platform.h"
 #include "ProgramIcon.h"
@@ -264,6 +265,7 @@ void ShowRunningStrip() {
     ClockForm->show();
     ClockForm->raise();
     ClockForm->activateWindow();
+    orv::RaiseModalDialog(); // a window manager may have hidden it
 }
 
 } // namespace

@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# The strip under a real window manager with a panel: its place at the edge,
+# its hints, the focus, the virtual desktops, and the dialogs.
+# shellcheck source-path=SCRIPTDIR
+. "$(dirname "$0")/lib.sh"
+
+PANEL_H=30
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# The panel reserves its strip of the screen once the work area leaves it out.
+panel_reserved() {
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= 0, [0-9]*, $SCREEN_W, $((SCREEN_H - PANEL_H))"
+}
+
+# start_desktop WM EDGE: the window manager (openbox or xfwm4) and a tint2
+# panel with a task bar along EDGE (top or bottom), headless on our Xvfb.
+start_desktop() {
+    local wm=$1 edge=$2
+    command -v "$wm" >/dev/null && command -v tint2 >/dev/null ||
+        fail "$wm or tint2 is missing: install them (scripts/deps.sh --test)"
+    export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/home/.config NO_AT_BRIDGE=1
+    mkdir -p "$XDG_CONFIG_HOME"
+    case $wm in
+    openbox) openbox >"$E2E_DIR/wm.log" 2>&1 & ;;
+    # xfwm4 reads its settings through xfconf, which needs a session bus.
+    xfwm4) dbus-run-session -- xfwm4 --compositor=on >"$E2E_DIR/wm.log" 2>&1 & ;;
+    esac
+    APP_PIDS+=("$!")
+    wait_for "$WAIT" wm_running || fail "$wm did not start"
+    cat >"$E2E_DIR/tint2rc" <<RC
+panel_items = T
+panel_position = $edge center horizontal
+panel_size = 100% $PANEL_H
+strut_policy = follow_size
+RC
+    tint2 -c "$E2E_DIR/tint2rc" >"$E2E_DIR/panel.log" 2>&1 &
+    APP_PIDS+=("$!")
+    wait_for "$WAIT" panel_reserved || fail "the panel reserves no space: $(xprop -root _NET_WORKAREA)"
+}
+
+# expect_prop ID PROPERTY REGEX: the window's property matches.
+expect_prop() {
+    local value
+    value=$(xprop -id "$1" "$2")
+    [[ $value =~ $3 ]] || fail "window $1: $value does not match /$3/"
+}
+
+expect_no_prop() {
+    local value
+    value=$(xprop -id "$1" "$2")
+    [[ ! $value =~ $3 ]] || fail "window $1: $value matches /$3/"
+}
+
+viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+
+# The strip's hints: every desktop, no task button, above only when asked.
+expect_strip_hints() {
+    expect_prop "$STRIP" _NET_WM_WINDOW_TYPE '_NET_WM_WINDOW_TYPE_DOCK'
+    expect_prop "$STRIP" _NET_WM_DESKTOP '= 4294967295$'
+    expect_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_SKIP_TASKBAR'
+    expect_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_SKIP_PAGER'
+    if [ "$1" = above ]; then
+        expect_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_ABOVE'
+    else
+        expect_no_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_ABOVE'
+    fi
+}
+
+# drag_to Y: a drag in move mode, pressed 10 px into the strip (not where the
+# menu left the pointer: --sync would wait for a move that never comes),
+# straight up or down to screen row Y.
+drag_to() {
+    local x y h
+    read -r x y _ h <<<"$(geometry "$STRIP")"
+    menu m
+    xdotool mousemove --sync $((x + 10)) $((y + h / 2)) mousedown 1
+    xdotool mousemove --sync $((x + 10)) $((($1 + y + h / 2) / 2))
+    xdotool mousemove --sync $((x + 10)) "$1"
+    xdotool mouseup 1
+}
+
+# At the very edge whatever the panel reserves, on every desktop, out of the
+# task bar, focused only by a click; the hints survive a change of "Always on
+# Top", which makes a new native window.
+strip_on_desktop() {
+    start_desktop "$1" bottom
+    write_ini Left=200 TopSide=0
+    start_strip
+    local g
+    g=$(wait_geometry "$STRIP" "x == 200 && y + h == $SCREEN_H")
+    note "strip at $g under a bottom panel"
+    expect_strip_hints above
+    [ "$(xdotool getwindowfocus)" != "$STRIP" ] || fail "the strip took the focus when it appeared"
+
+    local desktops d
+    desktops=$(xprop -root _NET_NUMBER_OF_DESKTOPS | sed 's/.*= //')
+    ((desktops > 1)) || fail "$1 offers $desktops desktop(s)"
+    for d in $(seq 1 $((desktops - 1))) 0; do
+        xdotool set_desktop "$d"
+        wait_for 5 viewable "$STRIP" || fail "the strip is not shown on desktop $d"
+    done
+
+    # A click, not xdotool's focus, must give the strip the keyboard.
+    printf 'before' | xclip -selection clipboard
+    click "$STRIP" 10 5 1
+    wait_for 5 sh -c "[ \"\$(xdotool getwindowfocus)\" = $STRIP ]" ||
+        fail "a click left the focus on $(xdotool getwindowfocus)"
+    xdotool key ctrl+c
+    local text=''
+    wait_for 5 sh -c '[ "$(timeout 5 xclip -selection clipboard -o)" != before ]' ||
+        fail "Ctrl+C after a click copied nothing"
+    text=$(clipboard)
+    [[ $text =~ $DEFAULT_TEXT_RE ]] || fail "copied '$text'"
+
+    note "copied $text"
+    drag_to 100
+    wait_geometry "$STRIP" "x == 200 && y == 0" >/dev/null
+    drag_to $((SCREEN_H - 100))
+    wait_geometry "$STRIP" "x == 200 && y + h == $SCREEN_H" >/dev/null
+
+    note "dragged to both edges"
+    # Off with "Always on Top" (Tab order: tab, date, time, resource, on top).
+    menu p
+    key "$(wait_window "^$TITLE  Preference\$")" Tab Tab Tab Tab space Return
+    wait_no_window "^$TITLE  Preference\$" 5
+    wait_for 5 one_strip || fail "not exactly one strip: $(strip_windows)"
+    STRIP=$(strip_windows)
+    wait_geometry "$STRIP" "x == 200 && y + h == $SCREEN_H" >/dev/null
+    expect_strip_hints below
+    xdotool set_desktop 2
+    wait_for 5 viewable "$STRIP" || fail "after the change the strip is not on desktop 2"
+    exit_via_menu
+    expect_ini Left=200 TopSide=0 TopMost=0
+}
+
+scenario_openbox_strip() { strip_on_desktop openbox; }
+scenario_xfwm4_strip() { strip_on_desktop xfwm4; }
+
+# The dialog is transient for the strip, out of the task bar, offers no
+# minimise or maximise, and a second start brings it back should a window
+# manager still hide it.
+dialog_on_desktop() {
+    start_desktop "$1" bottom
+    write_ini
+    start_strip
+    menu p
+    local dialog strip_hex
+    dialog=$(wait_window "^$TITLE  Preference\$")
+    strip_hex=$(printf '0x%x' "$STRIP")
+    expect_prop "$dialog" WM_TRANSIENT_FOR "# $strip_hex\$"
+    expect_prop "$dialog" _NET_WM_STATE '_NET_WM_STATE_SKIP_TASKBAR'
+    wait_for 5 sh -c "xprop -id $dialog _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE" ||
+        fail "$1 announces no actions for the dialog"
+    expect_no_prop "$dialog" _NET_WM_ALLOWED_ACTIONS 'MINIMIZE|MAXIMIZE'
+
+    # Asked to iconify all the same (as a task bar would), the window manager
+    # may comply; a second start shows the dialog again.
+    xdotool windowminimize "$dialog" || true
+    sleep 0.5
+    if viewable "$dialog"; then
+        note "$1 kept the dialog on screen"
+    else
+        note "$1 hid the dialog; a second start brings it back"
+        start_app
+        expect_exit "$APP_PID" "$WAIT"
+        wait_for 5 viewable "$dialog" || fail "a second start left the dialog hidden"
+    fi
+    # A click on the strip while the dialog is open brings it to the front.
+    click "$STRIP" 10 5 1
+    wait_for 5 sh -c "[ \"\$(xdotool getwindowfocus)\" = $dialog ]" ||
+        fail "a click on the strip left the focus on $(xdotool getwindowfocus)"
+    key "$dialog" Escape
+    wait_no_window "^$TITLE  Preference\$" 5
+    APP_PID=${APP_PIDS[2]}
+    exit_via_menu
+}
+
+scenario_openbox_dialog() { dialog_on_desktop openbox; }
+scenario_xfwm4_dialog() { dialog_on_desktop xfwm4; }
+
+# The docking side is kept under a top panel that a window manager would
+# push the strip below.
+scenario_topside_restart() {
+    start_desktop xfwm4 top
+    write_ini Left=120 TopSide=1
+    start_strip
+    wait_geometry "$STRIP" 'x == 120 && y == 0' >/dev/null
+    exit_via_menu
+    expect_ini Left=120 TopSide=1
+    start_strip
+    wait_geometry "$STRIP" 'x == 120 && y == 0' >/dev/null
+    exit_via_menu
+    expect_ini Left=120 TopSide=1
+}
+
+e2e_main "$@"

@@ -1,0 +1,354 @@
+#include "DesktopHints.h"
+
+#include "Clock.h"
+#include "Guard.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace orv {
+namespace {
+
+xcb_connection_t* Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    static QHash<QByteArray, xcb_atom_t> known;
+    const QByteArray key(name);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, key.size(), name);
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr)) {
+        atom = reply->atom;
+        std::free(reply);
+    }
+    known.insert(key, atom);
+    return atom;
+}
+
+void SetProperty(xcb_connection_t* c, xcb_window_t w, const char* property, xcb_atom_t type,
+                 const std::vector<std::uint32_t>& values) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, property), type, 32,
+                        static_cast<std::uint32_t>(values.size()), values.data());
+}
+
+std::vector<std::uint32_t> Atoms(xcb_connection_t* c, std::initializer_list<const char*> names) {
+    std::vector<std::uint32_t> atoms;
+    for (const char* name : names)
+        atoms.push_back(Atom(c, name));
+    return atoms;
+}
+
+std::vector<std::uint8_t> Property(xcb_connection_t* c, xcb_window_t w, const char* property,
+                                   xcb_atom_t type) {
+    std::vector<std::uint8_t> bytes;
+    const auto cookie = xcb_get_property(c, 0, w, Atom(c, property), type, 0, 256);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
+        const auto* data = static_cast<const std::uint8_t*>(xcb_get_property_value(reply));
+        bytes.assign(data, data + xcb_get_property_value_length(reply));
+        std::free(reply);
+    }
+    return bytes;
+}
+
+// The running EWMH window manager's name; empty without one.
+QByteArray WindowManagerName(xcb_connection_t* c) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const std::vector<std::uint8_t> check =
+        Property(c, root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    if (check.size() < sizeof(xcb_window_t))
+        return {};
+    xcb_window_t wm = 0;
+    std::memcpy(&wm, check.data(), sizeof wm);
+    const std::vector<std::uint8_t> name =
+        Property(c, wm, "_NET_WM_NAME", Atom(c, "UTF8_STRING"));
+    return QByteArray(reinterpret_cast<const char*>(name.data()), qsizetype(name.size()));
+}
+
+// _NET_WM_STATE of a window not yet mapped, with `add` joined to what Qt
+// put there (above, modal).
+void AddStates(xcb_connection_t* c, xcb_window_t w, const std::vector<std::uint32_t>& add) {
+    const std::vector<std::uint8_t> bytes = Property(c, w, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    std::vector<std::uint32_t> states(bytes.size() / 4);
+    std::memcpy(states.data(), bytes.data(), states.size() * 4);
+    for (std::uint32_t atom : add)
+        if (std::find(states.begin(), states.end(), atom) == states.end())
+            states.push_back(atom);
+    SetProperty(c, w, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
+}
+
+// The window's X11 window as it is now: when a change of flags makes it anew
+// underneath, QWidget::winId() still tells the old one.
+xcb_window_t NativeWindow(QWidget& widget) {
+    widget.winId();
+    return static_cast<xcb_window_t>(widget.windowHandle()->winId());
+}
+
+constexpr std::uint32_t AllDesktops = 0xFFFFFFFF;
+
+// Motif hints, which xfwm4 and openbox read for the frame's buttons and the
+// window's functions.
+enum : std::uint32_t {
+    MwmFlagFunctions = 1,
+    MwmFlagDecorations = 2,
+    MwmFuncMove = 4,
+    MwmFuncClose = 32,
+    MwmDecorBorder = 2,
+    MwmDecorTitle = 8,
+    MwmDecorMenu = 16,
+};
+
+void SetStripHints(QWidget& strip) {
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return;
+    const xcb_window_t w = NativeWindow(strip);
+    // A dock is placed where it asks, above the panels' struts, without a
+    // frame, on every desktop; without "Always on Top" it is kept below
+    // other windows instead of above them.
+    SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
+                Atoms(c, {"_NET_WM_WINDOW_TYPE_DOCK"}));
+    SetProperty(c, w, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {AllDesktops});
+    std::vector<std::uint32_t> states = Atoms(
+        c, {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    if (!strip.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        states.push_back(Atom(c, "_NET_WM_STATE_BELOW"));
+    AddStates(c, w, states);
+    // Compositors commonly give no shadow to a window that says it draws its
+    // own frame (here: none at all).
+    SetProperty(c, w, "_GTK_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});
+}
+
+void SetDialogHints(QWidget& dialog) {
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return;
+    const auto w = NativeWindow(dialog);
+    // openbox takes neither minimise nor maximise away for the Motif hints,
+    // only for a toolbar (which it then never focuses on a click; presses on
+    // our windows do that).
+    if (WindowManagerName(c) == "Openbox")
+        SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
+                    Atoms(c, {"_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_DIALOG"}));
+    SetProperty(c, w, "_MOTIF_WM_HINTS", Atom(c, "_MOTIF_WM_HINTS"),
+                {MwmFlagFunctions | MwmFlagDecorations, MwmFuncMove | MwmFuncClose,
+                 MwmDecorBorder | MwmDecorTitle | MwmDecorMenu, 0, 0});
+    AddStates(c, w, Atoms(c, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}));
+}
+
+// Sets the hints when the widget is shown, as its native window exists but is
+// not mapped yet.
+class OnShow final : public QObject {
+public:
+    OnShow(QWidget& target, void (*apply)(QWidget&)) : QObject(&target), apply_(apply) {
+        target.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent())
+            Guarded([&] { apply_(*static_cast<QWidget*>(watched)); });
+        return false;
+    }
+
+private:
+    void (*apply_)(QWidget&);
+};
+
+// The window manager has let go of the window: WM_STATE is gone or Withdrawn.
+bool IsWithdrawal(xcb_connection_t* c, const xcb_generic_event_t* event, xcb_window_t w) {
+    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    const xcb_atom_t wmState = Atom(c, "WM_STATE");
+    if (notify->window != w || notify->atom != wmState)
+        return false;
+    if (notify->state == XCB_PROPERTY_DELETE)
+        return true;
+    const std::vector<std::uint8_t> state = Property(c, w, "WM_STATE", wmState);
+    return state.size() >= 4 && state[0] == 0 && state[1] == 0 && state[2] == 0 && state[3] == 0;
+}
+
+// Watches the X events of the strip and of our other windows:
+// - Presses, seen before Qt drops those on a window that a modal dialog
+//   blocks: they raise that dialog, or give the pressed window the focus.
+// - A change of window flags that Qt can only make on a new native window
+//   (such as "Always on Top") has Qt make and map that window in the middle
+//   of show(), past the moment the hints go on. Window managers read the
+//   window type only when a window is mapped, so the strip is withdrawn and,
+//   once the window manager has let go of it, shown again with its hints.
+class StripEvents final : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit StripEvents(QWidget& strip) : QObject(&strip), strip_(strip) {
+        strip.installEventFilter(this);
+        qApp->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        Guarded([&] {
+            switch (event->response_type & 0x7F) {
+            case XCB_BUTTON_PRESS: {
+                const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
+                Pressed(press->event, press->time);
+                break;
+            }
+            case XCB_MAP_NOTIFY:
+                Mapped(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window);
+                break;
+            default:
+                if (hidden_ && IsWithdrawal(Connection(), event, withdrawing_))
+                    ShowAgain();
+            }
+        });
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == &strip_)
+            Guarded([&] {
+                SetStripHints(strip_);
+                hinted_ = NativeWindow(strip_);
+                asked_ = strip_.pos();
+            });
+        return false;
+    }
+
+private:
+    void Mapped(xcb_window_t w) {
+        if (w == hinted_ || withdrawing_ || !strip_.windowHandle() ||
+            w != static_cast<xcb_window_t>(strip_.windowHandle()->winId()))
+            return;
+        withdrawing_ = w;
+        QTimer::singleShot(0, this, [this] {
+            strip_.hide();
+            hidden_ = true;
+            // Without a window manager nobody answers.
+            QTimer::singleShot(WithdrawPatience, this, [this] { ShowAgain(); });
+        });
+    }
+
+    void ShowAgain() {
+        if (!hidden_)
+            return;
+        hidden_ = false;
+        withdrawing_ = 0;
+        QTimer::singleShot(0, this, [this] {
+            strip_.move(asked_); // not where the window manager put it
+            strip_.show();
+        });
+        // Taken back into a frame this quickly, the strip may be told a
+        // place it does not have; a dock stays where it was put.
+        QTimer::singleShot(WithdrawPatience, this, [this] {
+            if (!withdrawing_ && strip_.isVisible() && strip_.pos() != asked_)
+                strip_.move(asked_);
+        });
+    }
+
+    void Pressed(xcb_window_t w, xcb_timestamp_t time) {
+        // The strip's own window may be newer than the id QWidget knows.
+        const QWidget* widget = w == hinted_ ? &strip_ : QWidget::find(w);
+        if (!widget || !widget->isWindow())
+            return;
+        const Qt::WindowType kind = widget->windowType();
+        if (kind != Qt::Window && kind != Qt::Dialog)
+            return; // menus and tooltips grab or never take the focus
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != widget) {
+            RaiseModalDialog();
+            return;
+        }
+        // Window managers give a dock (openbox: a toolbar too) no focus on a
+        // click; the press's own time stamp lets the window take it.
+        if (xcb_connection_t* c = Connection()) {
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, w, time);
+            xcb_flush(c);
+        }
+    }
+
+    static constexpr int WithdrawPatience = 500; // ms
+
+    QWidget& strip_;
+    xcb_window_t hinted_ = 0;      // the native window that has the hints
+    xcb_window_t withdrawing_ = 0; // mapped without them, being withdrawn
+    bool hidden_ = false;          // and already unmapped
+    QPoint asked_;                 // where the strip was when last shown
+};
+
+} // namespace
+
+MonitorLayout ScreenLayout() {
+    MonitorLayout layout;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const QRect g = screen->geometry();
+        layout.Monitors.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    layout.Primary = std::max<int>(0, screens.indexOf(QGuiApplication::primaryScreen()));
+    return layout;
+}
+
+void WatchScreenLayout(QObject* context, std::function<void()> onChange) {
+    auto changed = [onChange = std::move(onChange)] { Guarded(onChange); };
+    auto watch = [context, changed](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, context, changed);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, context, [watch, changed](QScreen* s) {
+        watch(s);
+        changed();
+    });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, context, changed);
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context, changed);
+}
+
+void MakeDesktopStrip(QWidget& strip) {
+    strip.setAttribute(Qt::WA_ShowWithoutActivating);
+    if (Connection())
+        new StripEvents(strip);
+}
+
+void MakeStripDialog(QWidget& dialog) {
+    dialog.setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    dialog.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (!dialog.parentWidget() && ClockForm && ClockForm->windowHandle()) {
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(ClockForm->windowHandle());
+    }
+    new OnShow(dialog, SetDialogHints);
+}
+
+bool RaiseModalDialog() {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog)
+        return false;
+    if (dialog->isMinimized())
+        dialog->showNormal();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return true;
+}
+
+} // namespace orv
