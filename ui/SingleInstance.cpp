@@ -305,10 +305,11 @@ bool AskRunningCopyToShow(const QString& folder, std::chrono::milliseconds patie
         std::this_thread::sleep_until(std::min(now + 20ms, deadline));
     }
 
-    static constexpr char request[] = "show\n";
+    const QByteArray request = QByteArray(ShowRequest) + '\n';
     std::size_t sent = 0;
-    while (sent < sizeof request - 1) {
-        const ssize_t n = ::send(fd, request + sent, sizeof request - 1 - sent, MSG_NOSIGNAL);
+    while (sent < std::size_t(request.size())) {
+        const ssize_t n = ::send(fd, request.constData() + sent, std::size_t(request.size()) - sent,
+                                 MSG_NOSIGNAL);
         if (n > 0) {
             sent += std::size_t(n);
             continue;
@@ -322,7 +323,7 @@ bool AskRunningCopyToShow(const QString& folder, std::chrono::milliseconds patie
         break;
     }
     CloseFd(fd);
-    return sent == sizeof request - 1;
+    return sent == std::size_t(request.size());
 }
 
 } // namespace orv

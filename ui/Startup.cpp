@@ -36,8 +36,6 @@ constexpr char VersionLine[] = "Orvane Pro 1.00";
 constexpr int UsageExitCode = 2;
 constexpr int NoDisplayExitCode = 3;
 
-// --- termination signals ---
-//
 // SIGTERM, SIGINT and SIGHUP end the program as Exit does. The handler only
 // notes the request and wakes the loop through a pipe; it also starts a grace
 // timer, so that whatever the program is doing then (a save that hangs, a
@@ -100,8 +98,6 @@ void PrintToStderr(const QString& message) {
     std::fprintf(stderr, "orvtimer: %s\n", message.toLocal8Bit().constData());
 }
 
-// --- command line ---
-
 // The exit code when the command line asks for something other than the clock.
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     if (argc <= 1)
@@ -137,8 +133,6 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     return 0;
 }
 
-// --- what the running copy holds ---
-
 struct Running {
     std::unique_ptr<orv::InstanceLock> lock; // none when no private folder could be had
     std::unique_ptr<orv::InstanceServer> server;
@@ -147,8 +141,6 @@ struct Running {
 
 Running* running = nullptr;
 
-// --- the toolkit's messages ---
-//
 // While the toolkit opens the display its messages are held back: when it
 // cannot, one line of ours says so instead of its lines and its abort. Later,
 // its word that the X connection broke is the last moment before it ends the
@@ -230,8 +222,6 @@ void ReleaseHeldMessages() {
     }
     heldMessages.clear();
 }
-
-// --- start-up ---
 
 // A Wayland client can neither place itself nor stay on top, so the strip
 // runs through XWayland unless the user chose a platform.

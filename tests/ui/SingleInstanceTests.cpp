@@ -11,12 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -78,17 +80,26 @@ bool Make(const QByteArray& path, Made made) {
     return false;
 }
 
-int ConnectRaw(const QString& folder) {
+sockaddr_un AddressOf(const QString& folder) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(orv::ServerPath(folder));
     std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    return address;
+}
+
+// Safe after fork: no allocation.
+int ConnectTo(const sockaddr_un& address) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         return fd;
     if (fd >= 0)
         ::close(fd);
     return -1;
+}
+
+int ConnectRaw(const QString& folder) {
+    return ConnectTo(AddressOf(folder));
 }
 
 // The other end has closed the connection.
@@ -116,6 +127,7 @@ private slots:
     void misbehavingPeerIsDropped_data();
     void misbehavingPeerIsDropped();
     void acceptResumesOnceDescriptorsAreFree();
+    void crowdOfIdlePeersLeavesRoomForARequest();
 };
 
 void SingleInstanceTests::folderIsPrivateAndNeverRelative_data() {
@@ -287,6 +299,94 @@ void SingleInstanceTests::acceptResumesOnceDescriptorsAreFree() {
     ::close(waiting);
     QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
     QTRY_COMPARE(copy.shown, 2);
+}
+
+// Another process of the user's, holding `count` idle connections to the
+// running copy; it is killed when this ends.
+class IdleCrowd {
+public:
+    IdleCrowd(const QString& folder, int count) {
+        const sockaddr_un address = AddressOf(folder);
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            for (int i = 0; i < count; ++i)
+                ConnectTo(address);
+            [[maybe_unused]] const ssize_t n = ::write(ready[1], "r", 1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ready_ = ready[0];
+    }
+    ~IdleCrowd() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (ready_ >= 0)
+            ::close(ready_);
+    }
+    bool Started() const { return pid_ > 0 && ready_ >= 0; }
+    bool Connected() const {
+        pollfd done{ready_, POLLIN, 0};
+        return ::poll(&done, 1, 0) > 0;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int ready_ = -1;
+};
+
+// Leaves this process `spare` descriptors to open, as long as it lives.
+class ScarceDescriptors {
+public:
+    explicit ScarceDescriptors(rlim_t spare) {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        std::vector<int> open;
+        for (const QString& fd :
+             QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
+            open.push_back(fd.toInt());
+        // New descriptors take the lowest free numbers below the limit.
+        rlim_t limit = spare;
+        for (;;) {
+            const auto below = rlim_t(std::count_if(open.begin(), open.end(),
+                                                    [&](int fd) { return rlim_t(fd) < limit; }));
+            if (below + spare <= limit)
+                break;
+            limit = below + spare;
+        }
+        rlimit scarce = saved_;
+        scarce.rlim_cur = limit;
+        set_ = ::setrlimit(RLIMIT_NOFILE, &scarce) == 0;
+    }
+    ~ScarceDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    bool Set() const { return set_; }
+
+private:
+    rlimit saved_{};
+    bool set_ = false;
+};
+
+// Many idle connections while the running copy has few descriptors to spare:
+// a later start is still answered at once, not only after the idle ones have
+// timed out.
+void SingleInstanceTests::crowdOfIdlePeersLeavesRoomForARequest() {
+    RunningCopy copy;
+    QVERIFY(copy.Start());
+    const IdleCrowd crowd(copy.Folder(), 200); // made first: its own limit is as before
+    QVERIFY(crowd.Started());
+    const ScarceDescriptors scarce(24); // room for about 20 peers
+    QVERIFY(scarce.Set());
+
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.Connected(), 10000);
+    QElapsedTimer answered;
+    answered.start();
+    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
+    QTRY_COMPARE_WITH_TIMEOUT(copy.shown, 1, 700);
+    QVERIFY2(answered.elapsed() < 700, qPrintable(QString::number(answered.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceTests)
