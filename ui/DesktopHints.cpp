@@ -87,7 +87,8 @@ QByteArray WindowManagerName(xcb_connection_t* c) {
 void AddStates(xcb_connection_t* c, xcb_window_t w, const std::vector<std::uint32_t>& add) {
     const std::vector<std::uint8_t> bytes = Property(c, w, "_NET_WM_STATE", XCB_ATOM_ATOM);
     std::vector<std::uint32_t> states(bytes.size() / 4);
-    std::memcpy(states.data(), bytes.data(), states.size() * 4);
+    if (!states.empty())
+        std::memcpy(states.data(), bytes.data(), states.size() * 4);
     for (std::uint32_t atom : add)
         if (std::find(states.begin(), states.end(), atom) == states.end())
             states.push_back(atom);
