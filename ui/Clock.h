@@ -1,6 +1,7 @@
 #pragma once
 // The clock window: a borderless strip whose only content is ClockLabel.
 
+#include "ClockLabel.h"
 #include "ClockState.h"
 #include "ClockText.h"
 
@@ -103,7 +104,7 @@ private:
     QAction* Exit1 = nullptr;
 
     orv::ClockFields fields_;
-    QLabel* clockLabel_ = nullptr;
+    orv::ClockLabel* clockLabel_ = nullptr; // its setText repaints only what changed
 };
 
 // The one clock window while it exists.
