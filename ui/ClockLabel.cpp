@@ -3,6 +3,7 @@
 #include "Guard.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QRawFont>
@@ -48,7 +49,7 @@ ClockLabel::ClockLabel(QWidget* parent) : QLabel(parent) {}
 
 bool ClockLabel::DrawnByUs() const {
     // What the strip's label is; QLabel draws anything else itself.
-    return isEnabled() && textFormat() == Qt::PlainText && !wordWrap() &&
+    return isEnabled() && !text().isEmpty() && textFormat() == Qt::PlainText && !wordWrap() &&
            alignment() == Qt::AlignCenter && frameWidth() == 0 && margin() == 0 &&
            indent() <= 0 && focusPolicy() == Qt::NoFocus &&
            textInteractionFlags() == Qt::NoTextInteraction && !text().contains(u'&');
@@ -69,6 +70,13 @@ void ClockLabel::LayOut() {
                       step(area.y() + (area.height() - line.ascent() - line.descent()) / 2));
     runs_ = layout_->glyphRuns();
     oneGlyphPerChar_ = runs_.size() == 1 && runs_.front().glyphIndexes().size() == laidOut_.size();
+    ink_.clear();
+    if (oneGlyphPerChar_) {
+        const QGlyphRun& run = runs_.front();
+        const QRawFont raw = run.rawFont();
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+            ink_.append(raw.boundingRect(run.glyphIndexes()[i]).translated(origin_ + run.positions()[i]));
+    }
     dirty_ = false;
 }
 
@@ -96,6 +104,7 @@ std::optional<ClockLabel::DigitCells> ClockLabel::ProbeDigits() const {
     const QList<QPointF> at = runs.front().positions();
 
     DigitCells cells;
+    const QRawFont raw = runs.front().rawFont();
     constexpr int group = 21; // c 0 c 1 ... c 9 c
     for (int g = 0; g * group < probe.size(); ++g) {
         const int base = g * group;
@@ -103,8 +112,10 @@ std::optional<ClockLabel::DigitCells> ClockLabel::ProbeDigits() const {
         const qreal nextAt = at[base + 2].x() - at[base].x();
         for (int d = 0; d < 10; ++d) {
             const int k = base + 2 * d + 1;
-            if (g == 0)
+            if (g == 0) {
                 cells.Glyphs[d] = glyphs[k];
+                cells.Ink[d] = raw.boundingRect(glyphs[k]);
+            }
             if (glyphs[k] != cells.Glyphs[d] || at[k].x() - at[k - 1].x() != digitAt ||
                 at[k + 1].x() - at[k - 1].x() != nextAt || at[k].y() != at[k - 1].y())
                 return std::nullopt;
@@ -113,24 +124,18 @@ std::optional<ClockLabel::DigitCells> ClockLabel::ProbeDigits() const {
     return cells;
 }
 
-QRectF ClockLabel::InkRect(int index) const {
-    const QGlyphRun& run = runs_.front();
-    const QPointF at = origin_ + run.positions()[index];
-    return run.rawFont().boundingRect(run.glyphIndexes()[index]).translated(at);
-}
-
 // The part of the label to repaint when `text` replaces the laid-out text by
-// swapping digit glyphs, or a null rectangle when it cannot.
-QRect ClockLabel::SwapDigits(const QString& text) {
+// swapping digit glyphs, or nothing when it cannot.
+std::optional<QRegion> ClockLabel::SwapDigits(const QString& text) {
     if (dirty_ || !oneGlyphPerChar_ || Decorated() || laidOut_ != QLabel::text() ||
         text.size() != laidOut_.size())
-        return {};
+        return std::nullopt;
     QList<int> changed;
     for (int i = 0; i < text.size(); ++i) {
         if (text[i] == laidOut_[i])
             continue;
         if (!IsDigit(text[i]) || !IsDigit(laidOut_[i]))
-            return {};
+            return std::nullopt;
         changed.append(i);
     }
     if (!digitsProbed_) {
@@ -138,32 +143,34 @@ QRect ClockLabel::SwapDigits(const QString& text) {
         digitsProbed_ = true;
     }
     if (!digits_)
-        return {};
+        return std::nullopt;
     QList<quint32> glyphs = runs_.front().glyphIndexes();
     for (const int i : changed)
         if (glyphs[i] != digits_->Glyphs[laidOut_[i].unicode() - u'0'])
-            return {};
+            return std::nullopt;
 
-    QRectF ink;
-    for (const int i : changed)
-        ink |= InkRect(i);
-    for (const int i : changed)
-        glyphs[i] = digits_->Glyphs[text[i].unicode() - u'0'];
+    QRegion repaint;
+    for (const int i : changed) {
+        const int digit = text[i].unicode() - u'0';
+        QRectF ink = ink_[i];
+        glyphs[i] = digits_->Glyphs[digit];
+        ink_[i] = digits_->Ink[digit].translated(origin_ + runs_.front().positions()[i]);
+        ink |= ink_[i];
+        // A pixel more on each side for antialiasing; the whole height, which
+        // costs nothing more to fill.
+        const QRect columns = ink.toAlignedRect().adjusted(-1, 0, 1, 0);
+        repaint |= QRect(columns.left(), 0, columns.width(), height()) & rect();
+    }
     runs_.front().setGlyphIndexes(glyphs);
-    for (const int i : changed)
-        ink |= InkRect(i);
     laidOut_ = text;
-    // A pixel more on each side for antialiasing; the whole height, which
-    // costs nothing more to fill.
-    const QRect columns = ink.toAlignedRect().adjusted(-1, 0, 1, 0);
-    return QRect(columns.left(), 0, columns.width(), height()) & rect();
+    return repaint;
 }
 
 void ClockLabel::setText(const QString& text) {
     if (text == QLabel::text())
         return;
-    const QRect changed = DrawnByUs() ? SwapDigits(text) : QRect();
-    if (changed.isNull()) {
+    const std::optional<QRegion> changed = DrawnByUs() ? SwapDigits(text) : std::nullopt;
+    if (!changed) {
         dirty_ = true;
         QLabel::setText(text);
         return;
@@ -173,7 +180,7 @@ void ClockLabel::setText(const QString& text) {
     setAttribute(Qt::WA_UpdatesDisabled, true);
     QLabel::setText(text);
     setAttribute(Qt::WA_UpdatesDisabled, updatesWereOff);
-    update(changed);
+    update(*changed);
 }
 
 void ClockLabel::paintEvent(QPaintEvent* event) {
@@ -181,7 +188,7 @@ void ClockLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    Guarded([this] {
+    Guarded([this, event] {
         if (dirty_ || laidOut_ != text())
             LayOut();
         QPainter painter(this);
@@ -195,8 +202,26 @@ void ClockLabel::paintEvent(QPaintEvent* event) {
             layout_->lineAt(0).draw(&painter, origin_);
             return;
         }
-        for (const QGlyphRun& run : std::as_const(runs_))
-            painter.drawGlyphRun(origin_, run);
+        if (!oneGlyphPerChar_) {
+            for (const QGlyphRun& run : std::as_const(runs_))
+                painter.drawGlyphRun(origin_, run);
+            return;
+        }
+        // Only the glyphs that reach into the part to paint: Qt loads a blank
+        // glyph (a space) anew each time it is drawn, and every other costs a
+        // blend even where the clip hides it.
+        const QRegion& area = event->region();
+        QGlyphRun run = runs_.front();
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        for (qsizetype i = 0; i < ink_.size(); ++i) {
+            if (ink_[i].isEmpty() || !area.intersects(ink_[i].toAlignedRect().adjusted(-1, -1, 1, 1)))
+                continue;
+            glyphs.append(run.glyphIndexes()[i]);
+            positions.append(run.positions()[i]);
+        }
+        run.setRawData(glyphs.constData(), positions.constData(), glyphs.size());
+        painter.drawGlyphRun(origin_, run);
     });
 }
 

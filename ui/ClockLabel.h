@@ -7,6 +7,7 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QList>
+#include <QRegion>
 #include <QString>
 #include <QTextLayout>
 
@@ -35,18 +36,19 @@ private:
     // Digits that can stand in for each other without moving any glyph.
     struct DigitCells {
         std::array<quint32, 10> Glyphs{};
+        std::array<QRectF, 10> Ink; // about the glyph's position
     };
 
     bool DrawnByUs() const;
     bool Decorated() const;
     void LayOut();
     std::optional<DigitCells> ProbeDigits() const;
-    QRect SwapDigits(const QString& text);
-    QRectF InkRect(int index) const;
+    std::optional<QRegion> SwapDigits(const QString& text);
 
     QString laidOut_; // the text runs_ holds the glyphs of
     std::unique_ptr<QTextLayout> layout_; // of laidOut_ before any digit was swapped
     QList<QGlyphRun> runs_;
+    QList<QRectF> ink_;   // of each glyph when there is one run and a glyph per char
     QPointF origin_;      // where the line starts, as QPainter::drawText puts it
     bool oneGlyphPerChar_ = false;
     bool dirty_ = true;   // the font, size or text changed otherwise

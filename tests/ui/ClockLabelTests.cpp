@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 
 namespace {
@@ -59,15 +60,22 @@ QString Difference(const QImage& got, const QImage& want) {
         .arg(box.height());
 }
 
-// The union of the rectangles the label was asked to paint.
+// What the label was asked to paint.
 class PaintWatch : public QObject {
 public:
-    QRect Painted;
+    QRegion Painted;
+
+    int Area() const {
+        int area = 0;
+        for (const QRect& r : Painted)
+            area += r.width() * r.height();
+        return area;
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
-            Painted |= static_cast<QPaintEvent*>(event)->rect();
+            Painted |= static_cast<QPaintEvent*>(event)->region();
         return false;
     }
 };
@@ -150,10 +158,10 @@ void ClockLabelTests::drawsAsAQLabel() {
     PaintWatch watch;
     label.installEventFilter(&watch);
     label.setText(after);
-    QTRY_VERIFY(!watch.Painted.isNull());
+    QTRY_VERIFY(!watch.Painted.isEmpty());
     QCOMPARE(label.text(), after);
-    QCOMPARE(watch.Painted.width() < size.width(), inPlace);
-    label.render(&shown, watch.Painted.topLeft(), QRegion(watch.Painted));
+    QCOMPARE(watch.Area() < size.width() * size.height(), inPlace);
+    label.render(&shown, watch.Painted.boundingRect().topLeft(), watch.Painted);
     QVERIFY2(shown == want, qPrintable(QStringLiteral("shown: ") + Difference(shown, want)));
 
     const QImage grabbed = Pixels(label.grab());
