@@ -50,9 +50,9 @@ ClockLabel::ClockLabel(QWidget* parent) : QLabel(parent) {}
 bool ClockLabel::DrawnByUs() const {
     // What the strip's label is; QLabel draws anything else itself.
     return isEnabled() && !text().isEmpty() && textFormat() == Qt::PlainText && !wordWrap() &&
-           alignment() == Qt::AlignCenter && frameWidth() == 0 && margin() == 0 &&
-           indent() <= 0 && focusPolicy() == Qt::NoFocus &&
-           textInteractionFlags() == Qt::NoTextInteraction && !text().contains(u'&');
+           alignment() == Qt::AlignCenter && frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
+           focusPolicy() == Qt::NoFocus && textInteractionFlags() == Qt::NoTextInteraction &&
+           !text().contains(u'&');
 }
 
 void ClockLabel::LayOut() {
@@ -75,7 +75,8 @@ void ClockLabel::LayOut() {
         const QGlyphRun& run = runs_.front();
         const QRawFont raw = run.rawFont();
         for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
-            ink_.append(raw.boundingRect(run.glyphIndexes()[i]).translated(origin_ + run.positions()[i]));
+            ink_.append(
+                raw.boundingRect(run.glyphIndexes()[i]).translated(origin_ + run.positions()[i]));
     }
     dirty_ = false;
 }
@@ -215,7 +216,8 @@ void ClockLabel::paintEvent(QPaintEvent* event) {
         QList<quint32> glyphs;
         QList<QPointF> positions;
         for (qsizetype i = 0; i < ink_.size(); ++i) {
-            if (ink_[i].isEmpty() || !area.intersects(ink_[i].toAlignedRect().adjusted(-1, -1, 1, 1)))
+            if (ink_[i].isEmpty() ||
+                !area.intersects(ink_[i].toAlignedRect().adjusted(-1, -1, 1, 1)))
                 continue;
             glyphs.append(run.glyphIndexes()[i]);
             positions.append(run.positions()[i]);

@@ -45,13 +45,13 @@ private:
     std::optional<DigitCells> ProbeDigits() const;
     std::optional<QRegion> SwapDigits(const QString& text);
 
-    QString laidOut_; // the text runs_ holds the glyphs of
+    QString laidOut_;                     // the text runs_ holds the glyphs of
     std::unique_ptr<QTextLayout> layout_; // of laidOut_ before any digit was swapped
     QList<QGlyphRun> runs_;
-    QList<QRectF> ink_;   // of each glyph when there is one run and a glyph per char
-    QPointF origin_;      // where the line starts, as QPainter::drawText puts it
+    QList<QRectF> ink_; // of each glyph when there is one run and a glyph per char
+    QPointF origin_;    // where the line starts, as QPainter::drawText puts it
     bool oneGlyphPerChar_ = false;
-    bool dirty_ = true;   // the font, size or text changed otherwise
+    bool dirty_ = true;                // the font, size or text changed otherwise
     std::optional<DigitCells> digits_; // for the font laid out
     bool digitsProbed_ = false;
 };

@@ -125,9 +125,9 @@ void ClockLabelTests::drawsAsAQLabel_data() {
     QTest::addRow("large serif") << Font(QStringLiteral("DejaVu Serif"), 22, false, true)
                                  << QStringLiteral("   97/03/15/Sat  02:05:09 pm   ")
                                  << QStringLiteral("   97/03/15/Sat  02:05:10 pm   ") << true;
-    QTest::addRow("japanese face") << Font(QStringLiteral("IPAGothic"), 12, true, false)
-                                   << QStringLiteral("   14:05:09   ")
-                                   << QStringLiteral("   14:05:10   ") << true;
+    QTest::addRow("japanese face")
+        << Font(QStringLiteral("IPAGothic"), 12, true, false) << QStringLiteral("   14:05:09   ")
+        << QStringLiteral("   14:05:10   ") << true;
 }
 
 void ClockLabelTests::drawsAsAQLabel() {
