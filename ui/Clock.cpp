@@ -113,7 +113,7 @@ void TClockForm::AddMenuItem(const char* name, const QString& caption,
             [this, handler] { orv::Guarded([this, handler] { (this->*handler)(); }); });
 }
 
-QLabel* TClockForm::Label() const {
+orv::ClockLabel* TClockForm::Label() const {
     return ui_->ClockLabel;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The clock window: a borderless strip whose only content is ClockLabel.
 
+#include "ClockLabel.h"
 #include "ClockState.h"
 #include "ClockText.h"
 
@@ -11,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
 class QScreen;
 class QMenu;
 class QTimer;
@@ -78,7 +78,7 @@ private:
     void ClockLabelMouseUp(Qt::MouseButton button, QPoint at);
     void PopupAt(QPoint globalPos);
     void ApplyLabelColors();
-    QLabel* Label() const;
+    orv::ClockLabel* Label() const; // its setText repaints only what changed
     QPoint LabelPoint(const QMouseEvent& event) const;
     void AddMenuItem(const char* name, const QString& caption, void (TClockForm::*handler)());
 

@@ -8,9 +8,9 @@
 # warm-up start each. Then both run side by side for the given time from one
 # common start: RSS is read at 10 s; CPU time and wake-ups (voluntary context
 # switches, per thread) over the part after 10 s; then strace counts the system
-# calls of both for STRACE_S seconds. Last, each runs alone under callgrind,
-# dumped twice CALLGRIND_S seconds apart: the second dump holds the
-# instructions between the two.
+# calls of both for STRACE_S seconds. Last, both run under callgrind, dumped
+# CALLGRIND_WARM_S seconds after their windows show and CALLGRIND_S seconds
+# later: the second dump holds the instructions between the two.
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 <orvtimer> <minimal_clock> [seconds]" >&2; exit 2; }
 # shellcheck source-path=SCRIPTDIR/../../tests/e2e
@@ -18,6 +18,7 @@ set -euo pipefail
 MINIMAL=$(realpath "$2")
 RUN_S=${3:-60}
 STRACE_S=${STRACE_S:-18}
+CALLGRIND_WARM_S=${CALLGRIND_WARM_S:-30}
 CALLGRIND_S=${CALLGRIND_S:-27}
 TICK_MS=900
 ((RUN_S > 10)) || fail "the side-by-side run must last more than 10 s"
@@ -131,7 +132,8 @@ ours_cpu_min=$(cpu_per_min ours)
 minimal_cpu_min=$(cpu_per_min minimal)
 
 # --- system calls, all threads ---
-strace_calls() { awk '$NF == "total" { print $(NF - 2) }' "$1"; }
+# The calls column of the total line (an errors column may follow it).
+strace_calls() { awk '$NF == "total" { print $4 }' "$1"; }
 strace -f -c -q -o "$E2E_DIR/strace.ours" -p "$ours" &
 st_ours=$!
 strace -f -c -q -o "$E2E_DIR/strace.minimal" -p "$minimal" &
@@ -148,31 +150,42 @@ expect_exit "$ours" 10
 wait "$minimal" || true
 wait_no_window "$MINIMAL_RE"
 
-# --- instructions, one program at a time under callgrind ---
-# callgrind_ir TITLE-RE PROGRAM [ARGS...]: instructions per tick.
-callgrind_ir() {
-    local re=$1 pid out t_a t_b
+# --- instructions, both under callgrind ---
+# Counted once both have drawn every digit in the places that change each
+# second, which loads the glyphs; the instructions of a run do not depend on
+# the other one running beside it.
+cg_start() { # NAME PROGRAM [ARGS...]: starts it under callgrind; its pid is CG_PID.
+    local name=$1
     shift
-    out=$E2E_DIR/callgrind.$(basename "$1")
-    valgrind --tool=callgrind --callgrind-out-file="$out.%p" "$@" >>"$E2E_DIR/bench.log" 2>&1 &
-    pid=$!
-    APP_PIDS+=("$pid")
-    wait_window "$re" 120 >/dev/null
-    sleep 5
-    callgrind_control -d "$pid" >/dev/null 2>&1
-    t_a=$(now_ms)
-    sleep "$CALLGRIND_S"
-    callgrind_control -d "$pid" >/dev/null 2>&1
-    t_b=$(now_ms)
-    kill -TERM "$pid"
-    wait "$pid" || true
-    wait_no_window "$re"
-    # Dumps are numbered from 1; each holds the cost since the one before.
-    awk -v ms=$((t_b - t_a)) -v t="$TICK_MS" '/^(summary|totals):/ { ir = $2 }
-        END { printf "%.0f", ir * t / ms }' "$out.$pid.2"
+    valgrind --tool=callgrind --callgrind-out-file="$E2E_DIR/callgrind.$name.%p" "$@" \
+        >>"$E2E_DIR/bench.log" 2>&1 &
+    CG_PID=$!
+    APP_PIDS+=("$CG_PID")
 }
-ours_ir=$(callgrind_ir "$OURS_RE" "$APP")
-minimal_ir=$(callgrind_ir "$MINIMAL_RE" "$MINIMAL" "$MINIMAL_TEXT")
+cg_start ours "$APP"
+cg_ours=$CG_PID
+cg_start minimal "$MINIMAL" "$MINIMAL_TEXT"
+cg_minimal=$CG_PID
+wait_window "$OURS_RE" 120 >/dev/null
+wait_window "$MINIMAL_RE" 120 >/dev/null
+sleep "$CALLGRIND_WARM_S"
+callgrind_control -d "$cg_ours" >/dev/null 2>&1
+callgrind_control -d "$cg_minimal" >/dev/null 2>&1
+t_a=$(now_ms)
+sleep "$CALLGRIND_S"
+callgrind_control -d "$cg_ours" >/dev/null 2>&1
+callgrind_control -d "$cg_minimal" >/dev/null 2>&1
+t_b=$(now_ms)
+kill -TERM "$cg_ours" "$cg_minimal"
+wait "$cg_ours" "$cg_minimal" || true
+# ir_per_tick NAME PID: dumps are numbered from 1, each holding the cost since
+# the one before.
+ir_per_tick() {
+    awk -v ms=$((t_b - t_a)) -v t="$TICK_MS" '/^(summary|totals):/ { ir = $2 }
+        END { printf "%.0f", ir * t / ms }' "$E2E_DIR/callgrind.$1.$2.2"
+}
+ours_ir=$(ir_per_tick ours "$cg_ours")
+minimal_ir=$(ir_per_tick minimal "$cg_minimal")
 
 hz=$(getconf CLK_TCK)
 row() { # label ours minimal goal
@@ -204,5 +217,6 @@ echo "  minimal:  $(grep -v '^total ' <<<"$minimal_threads" | tr '\n' ' ')"
 in_ms() { printf '%s ' "$@" | awk -v d="$1" '{ for (i = 2; i <= NF; i++) printf "%d ", $i / d }'; }
 echo "start-up samples (ms): orvtimer $(in_ms 1000 "${ours_us[@]}")"
 echo "                       minimal  $(in_ms 1000 "${minimal_us[@]}")"
-echo "(instructions: the second of two callgrind dumps ${CALLGRIND_S} s apart, per ${TICK_MS} ms;"
+echo "(instructions: the second of two callgrind dumps ${CALLGRIND_S} s apart, per ${TICK_MS} ms,"
+echo " the first ${CALLGRIND_WARM_S} s after the window showed;"
 echo " system calls over ${STRACE_S} s while traced; schedstat misses threads that have ended)"

@@ -1,0 +1,59 @@
+#pragma once
+// The strip's label: a QLabel for everything but its drawing (object name,
+// font, palette, mouse events, text() for tests and accessibility), which it
+// does itself, pixel for pixel as a QLabel would: the line is laid out once per
+// font or size, and a new text that only changes digits repaints those alone.
+
+#include <QGlyphRun>
+#include <QLabel>
+#include <QList>
+#include <QRegion>
+#include <QString>
+#include <QTextLayout>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace orv {
+
+class ClockLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ClockLabel(QWidget* parent = nullptr);
+
+    // Hides QLabel::setText, which would repaint the whole label; through a
+    // QLabel pointer the text still shows, only repainted in full.
+    void setText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Digits that can stand in for each other without moving any glyph.
+    struct DigitCells {
+        std::array<quint32, 10> Glyphs{};
+        std::array<QRectF, 10> Ink; // about the glyph's position
+    };
+
+    bool DrawnByUs() const;
+    bool Decorated() const;
+    void LayOut();
+    std::optional<DigitCells> ProbeDigits() const;
+    std::optional<QRegion> SwapDigits(const QString& text);
+
+    QString laidOut_;                     // the text runs_ holds the glyphs of
+    std::unique_ptr<QTextLayout> layout_; // of laidOut_ before any digit was swapped
+    QList<QGlyphRun> runs_;
+    QList<QRectF> ink_; // of each glyph when there is one run and a glyph per char
+    QPointF origin_;    // where the line starts, as QPainter::drawText puts it
+    bool oneGlyphPerChar_ = false;
+    bool dirty_ = true;                // the font, size or text changed otherwise
+    std::optional<DigitCells> digits_; // for the font laid out
+    bool digitsProbed_ = false;
+};
+
+} // namespace orv
