@@ -5,6 +5,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
@@ -226,12 +227,21 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == &strip_)
+        if (watched != &strip_)
+            return false;
+        if (event->type() == QEvent::Show)
             Guarded([&] {
                 SetStripHints(strip_);
                 hinted_ = NativeWindow(strip_);
                 asked_ = strip_.pos();
             });
+        // Taken back into a frame this quickly, the strip may be told a place
+        // it does not have (the frame's before it is placed); a dock stays
+        // where it was put, and the form does not move it meanwhile.
+        if (event->type() == QEvent::Move && settling_.isValid() &&
+            !settling_.hasExpired(SettlePatience) && strip_.pos() != asked_ &&
+            QGuiApplication::mouseButtons() == Qt::NoButton)
+            QTimer::singleShot(0, this, [this] { strip_.move(asked_); });
         return false;
     }
 
@@ -258,12 +268,8 @@ private:
             strip_.move(asked_); // not where the window manager put it
             strip_.show();
         });
-        // Taken back into a frame this quickly, the strip may be told a
-        // place it does not have; a dock stays where it was put.
-        QTimer::singleShot(WithdrawPatience, this, [this] {
-            if (!withdrawing_ && strip_.isVisible() && strip_.pos() != asked_)
-                strip_.move(asked_);
-        });
+        settling_.start();
+
     }
 
     void Pressed(xcb_window_t w, xcb_timestamp_t time) {
@@ -288,12 +294,14 @@ private:
     }
 
     static constexpr int WithdrawPatience = 500; // ms
+    static constexpr int SettlePatience = 3000;  // ms
 
     QWidget& strip_;
     xcb_window_t hinted_ = 0;      // the native window that has the hints
     xcb_window_t withdrawing_ = 0; // mapped without them, being withdrawn
     bool hidden_ = false;          // and already unmapped
     QPoint asked_;                 // where the strip was when last shown
+    QElapsedTimer settling_;       // since it was shown again
 };
 
 } // namespace

@@ -13,7 +13,7 @@ constexpr int StripW = 200;
 constexpr int StripH = 20;
 
 const MonitorLayout Single{{{0, 0, 1024, 768}}, 0};
-// Primary on the right and taller, as the desk has it.
+// The primary on the right, taller than the monitor on its left.
 const MonitorLayout PrimaryRight{{{0, 0, 1920, 1080}, {1920, 0, 1920, 1200}}, 1};
 const MonitorLayout PrimaryLeft{{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}}, 0};
 // A second monitor below the primary, moved a little to the right.
