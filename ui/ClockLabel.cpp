@@ -10,6 +10,7 @@
 #include <QStyleOption>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -43,6 +44,16 @@ bool IsDigit(QChar c) {
 constexpr char16_t FirstNeighbour = 0x20;
 constexpr char16_t LastNeighbour = 0x7e;
 
+// A text's shape: the same text but for its digits.
+QString ShapeOf(QString text) {
+    for (QChar& c : text)
+        if (c >= u'0' && c <= u'9')
+            c = u'0';
+    return text;
+}
+
+constexpr std::size_t KeptShapes = 3;
+
 } // namespace
 
 ClockLabel::ClockLabel(QWidget* parent) : QLabel(parent) {}
@@ -56,9 +67,17 @@ bool ClockLabel::DrawnByUs() const {
 }
 
 void ClockLabel::LayOut() {
-    laidOut_ = text();
-    layout_ = LayOutLine(laidOut_, font(), this);
-    const QTextLine line = layout_->lineAt(0);
+    if (line_.Layout) {
+        const QString shape = ShapeOf(line_.Text);
+        std::erase_if(shapes_, [&](const Line& l) { return ShapeOf(l.Text) == shape; });
+        if (shapes_.size() == KeptShapes)
+            shapes_.erase(shapes_.begin());
+        shapes_.push_back(std::move(line_));
+    }
+    line_ = Line{};
+    line_.Text = text();
+    line_.Layout = LayOutLine(line_.Text, font(), this);
+    const QTextLine line = line_.Layout->lineAt(0);
     // Centred in the contents as QPainter::drawText centres it (the height
     // unrounded, unlike QTextLine::height()), then cut to the 1/64 pixel steps
     // that it cuts the line's place to (toward zero) before adding the glyph
@@ -66,17 +85,18 @@ void ClockLabel::LayOut() {
     // another subpixel rendering.
     const QRectF area = contentsRect();
     const auto step = [](qreal v) { return std::trunc(v * 64) / 64; };
-    origin_ = QPointF(step(area.x() + (area.width() - line.horizontalAdvance()) / 2),
-                      step(area.y() + (area.height() - line.ascent() - line.descent()) / 2));
-    runs_ = layout_->glyphRuns();
-    oneGlyphPerChar_ = runs_.size() == 1 && runs_.front().glyphIndexes().size() == laidOut_.size();
-    ink_.clear();
-    if (oneGlyphPerChar_) {
-        const QGlyphRun& run = runs_.front();
+    line_.Origin = QPointF(step(area.x() + (area.width() - line.horizontalAdvance()) / 2),
+                           step(area.y() + (area.height() - line.ascent() - line.descent()) / 2));
+    line_.Runs = line_.Layout->glyphRuns();
+    line_.OneGlyphPerChar =
+        line_.Runs.size() == 1 && line_.Runs.front().glyphIndexes().size() == line_.Text.size();
+    line_.Ink.clear();
+    if (line_.OneGlyphPerChar) {
+        const QGlyphRun& run = line_.Runs.front();
         const QRawFont raw = run.rawFont();
         for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
-            ink_.append(
-                raw.boundingRect(run.glyphIndexes()[i]).translated(origin_ + run.positions()[i]));
+            line_.Ink.append(raw.boundingRect(run.glyphIndexes()[i])
+                                 .translated(line_.Origin + run.positions()[i]));
     }
     dirty_ = false;
 }
@@ -128,14 +148,20 @@ std::optional<ClockLabel::DigitCells> ClockLabel::ProbeDigits() const {
 // The part of the label to repaint when `text` replaces the laid-out text by
 // swapping digit glyphs, or nothing when it cannot.
 std::optional<QRegion> ClockLabel::SwapDigits(const QString& text) {
-    if (dirty_ || !oneGlyphPerChar_ || Decorated() || laidOut_ != QLabel::text() ||
-        text.size() != laidOut_.size())
+    if (dirty_ || line_.Text != QLabel::text())
+        return std::nullopt;
+    return SwapDigitsIn(text);
+}
+
+// The same, from whatever text line_ holds.
+std::optional<QRegion> ClockLabel::SwapDigitsIn(const QString& text) {
+    if (!line_.OneGlyphPerChar || Decorated() || text.size() != line_.Text.size())
         return std::nullopt;
     QList<int> changed;
     for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == laidOut_[i])
+        if (text[i] == line_.Text[i])
             continue;
-        if (!IsDigit(text[i]) || !IsDigit(laidOut_[i]))
+        if (!IsDigit(text[i]) || !IsDigit(line_.Text[i]))
             return std::nullopt;
         changed.append(i);
     }
@@ -145,32 +171,54 @@ std::optional<QRegion> ClockLabel::SwapDigits(const QString& text) {
     }
     if (!digits_)
         return std::nullopt;
-    QList<quint32> glyphs = runs_.front().glyphIndexes();
+    QList<quint32> glyphs = line_.Runs.front().glyphIndexes();
     for (const int i : changed)
-        if (glyphs[i] != digits_->Glyphs[laidOut_[i].unicode() - u'0'])
+        if (glyphs[i] != digits_->Glyphs[line_.Text[i].unicode() - u'0'])
             return std::nullopt;
 
     QRegion repaint;
     for (const int i : changed) {
         const int digit = text[i].unicode() - u'0';
-        QRectF ink = ink_[i];
+        QRectF ink = line_.Ink[i];
         glyphs[i] = digits_->Glyphs[digit];
-        ink_[i] = digits_->Ink[digit].translated(origin_ + runs_.front().positions()[i]);
-        ink |= ink_[i];
+        line_.Ink[i] =
+            digits_->Ink[digit].translated(line_.Origin + line_.Runs.front().positions()[i]);
+        ink |= line_.Ink[i];
         // A pixel more on each side for antialiasing; the whole height, which
         // costs nothing more to fill.
         const QRect columns = ink.toAlignedRect().adjusted(-1, 0, 1, 0);
         repaint |= QRect(columns.left(), 0, columns.width(), height()) & rect();
     }
-    runs_.front().setGlyphIndexes(glyphs);
-    laidOut_ = text;
+    line_.Runs.front().setGlyphIndexes(glyphs);
+    line_.Text = text;
     return repaint;
+}
+
+// Puts the kept line of `text`'s shape in place of the current one, which is
+// kept in turn; false when there is none.
+bool ClockLabel::TakeLineShapedLike(const QString& text) {
+    const QString shape = ShapeOf(text);
+    const auto kept = std::find_if(shapes_.begin(), shapes_.end(),
+                                   [&](const Line& l) { return ShapeOf(l.Text) == shape; });
+    if (kept == shapes_.end())
+        return false;
+    std::swap(line_, *kept);
+    return true;
 }
 
 void ClockLabel::setText(const QString& text) {
     if (text == QLabel::text())
         return;
-    const std::optional<QRegion> changed = DrawnByUs() ? SwapDigits(text) : std::nullopt;
+    std::optional<QRegion> changed = DrawnByUs() ? SwapDigits(text) : std::nullopt;
+    // Another shape laid out before: its glyphs all move, but need no shaping.
+    if (!changed && DrawnByUs() && !dirty_ && line_.Text == QLabel::text() &&
+        TakeLineShapedLike(text)) {
+        changed = SwapDigitsIn(text);
+        if (changed)
+            changed = QRegion(rect());
+        else
+            dirty_ = true;
+    }
     if (!changed) {
         dirty_ = true;
         QLabel::setText(text);
@@ -190,7 +238,7 @@ void ClockLabel::paintEvent(QPaintEvent* event) {
         return;
     }
     Guarded([this, event] {
-        if (dirty_ || laidOut_ != text())
+        if (dirty_ || line_.Text != text())
             LayOut();
         QPainter painter(this);
         // The pen QStyle::drawItemText gives a label's text.
@@ -200,30 +248,30 @@ void ClockLabel::paintEvent(QPaintEvent* event) {
         // Lines through or under the text as the text engine draws them; the
         // glyph runs would end them a pixel off.
         if (Decorated()) {
-            layout_->lineAt(0).draw(&painter, origin_);
+            line_.Layout->lineAt(0).draw(&painter, line_.Origin);
             return;
         }
-        if (!oneGlyphPerChar_) {
-            for (const QGlyphRun& run : std::as_const(runs_))
-                painter.drawGlyphRun(origin_, run);
+        if (!line_.OneGlyphPerChar) {
+            for (const QGlyphRun& run : std::as_const(line_.Runs))
+                painter.drawGlyphRun(line_.Origin, run);
             return;
         }
         // Only the glyphs that reach into the part to paint: Qt loads a blank
         // glyph (a space) anew each time it is drawn, and every other costs a
         // blend even where the clip hides it.
         const QRegion& area = event->region();
-        QGlyphRun run = runs_.front();
+        QGlyphRun run = line_.Runs.front();
         QList<quint32> glyphs;
         QList<QPointF> positions;
-        for (qsizetype i = 0; i < ink_.size(); ++i) {
-            if (ink_[i].isEmpty() ||
-                !area.intersects(ink_[i].toAlignedRect().adjusted(-1, -1, 1, 1)))
+        for (qsizetype i = 0; i < line_.Ink.size(); ++i) {
+            if (line_.Ink[i].isEmpty() ||
+                !area.intersects(line_.Ink[i].toAlignedRect().adjusted(-1, -1, 1, 1)))
                 continue;
             glyphs.append(run.glyphIndexes()[i]);
             positions.append(run.positions()[i]);
         }
         run.setRawData(glyphs.constData(), positions.constData(), glyphs.size());
-        painter.drawGlyphRun(origin_, run);
+        painter.drawGlyphRun(line_.Origin, run);
     });
 }
 
@@ -233,10 +281,10 @@ void ClockLabel::changeEvent(QEvent* event) {
     case QEvent::ApplicationFontChange:
     case QEvent::StyleChange:
         digitsProbed_ = false;
-        dirty_ = true;
+        Forget();
         break;
     case QEvent::ContentsRectChange:
-        dirty_ = true;
+        Forget();
         break;
     default:
         break;
@@ -244,8 +292,15 @@ void ClockLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
 }
 
-void ClockLabel::resizeEvent(QResizeEvent* event) {
+// Every line laid out so far was for another font or size.
+void ClockLabel::Forget() {
     dirty_ = true;
+    line_ = Line{};
+    shapes_.clear();
+}
+
+void ClockLabel::resizeEvent(QResizeEvent* event) {
+    Forget();
     QLabel::resizeEvent(event);
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orv {
 
@@ -45,12 +46,24 @@ private:
     std::optional<DigitCells> ProbeDigits() const;
     std::optional<QRegion> SwapDigits(const QString& text);
 
-    QString laidOut_;                     // the text runs_ holds the glyphs of
-    std::unique_ptr<QTextLayout> layout_; // of laidOut_ before any digit was swapped
-    QList<QGlyphRun> runs_;
-    QList<QRectF> ink_; // of each glyph when there is one run and a glyph per char
-    QPointF origin_;    // where the line starts, as QPainter::drawText puts it
-    bool oneGlyphPerChar_ = false;
+    struct Line {
+        QString Text;                        // the text Runs holds the glyphs of
+        std::unique_ptr<QTextLayout> Layout; // of Text before any digit was swapped
+        QList<QGlyphRun> Runs;
+        QList<QRectF> Ink; // of each glyph when there is one run and a glyph per char
+        QPointF Origin;    // where the line starts, as QPainter::drawText puts it
+        bool OneGlyphPerChar = false;
+    };
+
+    std::optional<QRegion> SwapDigitsIn(const QString& text);
+    bool TakeLineShapedLike(const QString& text);
+    void Forget();
+
+    Line line_;
+    // Lines laid out before in this font and size for texts of other shapes
+    // (a figure that gains a digit and loses it again): taken back, they save
+    // shaping the text anew.
+    std::vector<Line> shapes_;
     bool dirty_ = true;                // the font, size or text changed otherwise
     std::optional<DigitCells> digits_; // for the font laid out
     bool digitsProbed_ = false;

@@ -104,30 +104,36 @@ void ClockLabelTests::drawsAsAQLabel_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("inPlace"); // only the changed digits repainted
+    QTest::addColumn<QString>("between"); // shown between the two, when not empty
 
     const QFont strip = Font(QStringLiteral("Arial"), 10, true, true);
     const QString longest = QStringLiteral("   2026/12/20/Sun  11:59:58 pm  U:84%  G:97%   ");
     QTest::addRow("a second and a figure")
         << strip << longest << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ")
-        << true;
+        << true << QString();
     QTest::addRow("midnight") << strip << QStringLiteral("   2026/12/20/Sat  11:59:59 pm   ")
-                              << QStringLiteral("   2026/12/21/Sun  12:00:00 am   ") << false;
+                              << QStringLiteral("   2026/12/21/Sun  12:00:00 am   ") << false << QString();
     QTest::addRow("a figure grows") << strip << QStringLiteral("       U:9%  G:72%   ")
-                                    << QStringLiteral("       U:10%  G:72%   ") << false;
+                                    << QStringLiteral("       U:10%  G:72%   ") << false << QString();
     QTest::addRow("ten minutes") << strip << QStringLiteral("     09:59   ")
-                                 << QStringLiteral("     10:00   ") << true;
-    QTest::addRow("move mode") << strip << longest << QStringLiteral("Drag me!") << false;
+                                 << QStringLiteral("     10:00   ") << true << QString();
+    QTest::addRow("move mode") << strip << longest << QStringLiteral("Drag me!") << false << QString();
     QTest::addRow("idle") << strip << QStringLiteral("Orvane Pro")
-                          << QStringLiteral("   Orvane Pro 1.00   ") << false;
+                          << QStringLiteral("   Orvane Pro 1.00   ") << false << QString();
     QTest::addRow("underlined and struck out")
         << Font(QStringLiteral("Arial"), 10, false, false, true) << longest
-        << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ") << false;
+        << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ") << false << QString();
     QTest::addRow("large serif") << Font(QStringLiteral("DejaVu Serif"), 22, false, true)
                                  << QStringLiteral("   97/03/15/Sat  02:05:09 pm   ")
-                                 << QStringLiteral("   97/03/15/Sat  02:05:10 pm   ") << true;
+                                 << QStringLiteral("   97/03/15/Sat  02:05:10 pm   ") << true << QString();
+    // Laid out once in each shape, the line goes back without shaping; every
+    // glyph moves, so all of it is repainted.
+    QTest::addRow("a figure grows and shrinks back")
+        << strip << longest << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:99%   ")
+        << false << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:100%   ");
     QTest::addRow("japanese face")
         << Font(QStringLiteral("IPAGothic"), 12, true, false) << QStringLiteral("   14:05:09   ")
-        << QStringLiteral("   14:05:10   ") << true;
+        << QStringLiteral("   14:05:10   ") << true << QString();
 }
 
 void ClockLabelTests::drawsAsAQLabel() {
@@ -135,6 +141,7 @@ void ClockLabelTests::drawsAsAQLabel() {
     QFETCH(QString, before);
     QFETCH(QString, after);
     QFETCH(bool, inPlace);
+    QFETCH(QString, between);
 
     const QFontMetrics metrics(font);
     const QSize size(std::max(metrics.horizontalAdvance(before), metrics.horizontalAdvance(after)),
@@ -151,6 +158,13 @@ void ClockLabelTests::drawsAsAQLabel() {
     label.resize(size);
     label.show();
     QVERIFY(QTest::qWaitForWindowExposed(&label));
+    if (!between.isEmpty()) {
+        PaintWatch seen;
+        label.installEventFilter(&seen);
+        label.setText(between);
+        QTRY_VERIFY(!seen.Painted.isEmpty());
+        label.removeEventFilter(&seen);
+    }
 
     // What the window shows: the old picture with the repainted part drawn
     // anew, as the backing store keeps it.
