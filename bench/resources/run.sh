@@ -2,7 +2,7 @@
 # Compares what orvtimer costs with minimal_clock, on a private Xvfb, both
 # showing the same longest clock text (four-digit year, day name, 12-hour time
 # with seconds, the two figures; two-digit figures in the minimal clock).
-# usage: run.sh <orvtimer> <minimal_clock> [seconds, default 60]
+# usage: [FIGURES=0] run.sh <orvtimer> <minimal_clock> [seconds, default 60]
 #
 # Start-up is timed for each program alone, alternating, median of 15 after one
 # warm-up start each. Then both run side by side for the given time from one
@@ -27,8 +27,15 @@ for tool in strace valgrind callgrind_control; do
 done
 e2e_init "$1"
 # Docked at the bottom, so that the two strips do not overlap.
-write_ini DateFormat=YYYYMMDDWWW TimeFormat=HHMMSSAMPM DisplayResource=1 TopSide=0
-MINIMAL_TEXT='   %Y/%m/%d/%a  %I:%M:%S %P  U:88%%  G:88%%   '
+# FIGURES=0 leaves the two figures out of both texts: what the strip costs
+# besides reading /proc, which the minimal clock never does.
+if [ "${FIGURES:-1}" = 0 ]; then
+    write_ini DateFormat=YYYYMMDDWWW TimeFormat=HHMMSSAMPM DisplayResource=0 TopSide=0
+    MINIMAL_TEXT='   %Y/%m/%d/%a  %I:%M:%S %P   '
+else
+    write_ini DateFormat=YYYYMMDDWWW TimeFormat=HHMMSSAMPM DisplayResource=1 TopSide=0
+    MINIMAL_TEXT='   %Y/%m/%d/%a  %I:%M:%S %P  U:88%%  G:88%%   '
+fi
 
 OURS_RE="^$TITLE\$"
 MINIMAL_RE='^minimal_clock$'
