@@ -51,7 +51,7 @@ struct ClockFields {
 struct Appearance {
     Color BackgroundColor = 0;
     FontDesc Font;
-    std::int16_t Left = 0; // the strip's horizontal place in screen pixels
+    std::int16_t Left = 0;  // the strip's horizontal place in screen pixels
     bool StayOnTop = false; // form style: stay on top vs. normal
 
     friend bool operator==(const Appearance&, const Appearance&) = default;

@@ -12,13 +12,13 @@ namespace orv {
 
 // One local date and time, as read once per composition.
 struct LocalDateTime {
-    int Year = 1970;  // e.g. 1997
-    int Month = 1;    // 1..12
-    int Day = 1;      // 1..31
-    int Hour = 0;     // 0..23
-    int Minute = 0;   // 0..59
-    int Second = 0;   // 0..59 (whole seconds, not rounded)
-    int Weekday = 4;  // 0 = Sunday .. 6 = Saturday
+    int Year = 1970; // e.g. 1997
+    int Month = 1;   // 1..12
+    int Day = 1;     // 1..31
+    int Hour = 0;    // 0..23
+    int Minute = 0;  // 0..59
+    int Second = 0;  // 0..59 (whole seconds, not rounded)
+    int Weekday = 4; // 0 = Sunday .. 6 = Saturday
 
     friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };

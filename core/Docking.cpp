@@ -83,8 +83,8 @@ int LeftKeptOnMonitor(const MonitorLayout& layout, int left, int stripWidth) {
     return i < 0 ? left : HeldInside(layout.Monitors[i], left, stripWidth);
 }
 
-DragPlace DraggedPlace(const MonitorLayout& layout, int wantedLeft, int stripWidth,
-                       int stripHeight, Point pointer) {
+DragPlace DraggedPlace(const MonitorLayout& layout, int wantedLeft, int stripWidth, int stripHeight,
+                       Point pointer) {
     const int i = MonitorNearest(layout, pointer);
     if (i < 0)
         return {wantedLeft, 0, true};

@@ -49,7 +49,7 @@ struct DragPlace {
 // inside the monitor under the pointer (the nearest one when the pointer is
 // on none) and docks to its top edge while the pointer is above the middle
 // of that monitor's height.
-DragPlace DraggedPlace(const MonitorLayout& layout, int wantedLeft, int stripWidth,
-                       int stripHeight, Point pointer);
+DragPlace DraggedPlace(const MonitorLayout& layout, int wantedLeft, int stripWidth, int stripHeight,
+                       Point pointer);
 
 } // namespace orv

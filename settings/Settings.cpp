@@ -53,10 +53,14 @@ std::int16_t Low16(std::int32_t n) {
 constexpr std::array<SettingsKey, 14> SettingsKeys{{
     {"DateFormat", ValueKind::Text,
      [](const ClockState& s) { return TokenOf(DateFormats, s.Fields.DateFormat); },
-     [](const StoredValue& v, ClockState& s) { SetRowOfToken(DateFormats, v, s.Fields.DateFormat); }},
+     [](const StoredValue& v, ClockState& s) {
+         SetRowOfToken(DateFormats, v, s.Fields.DateFormat);
+     }},
     {"TimeFormat", ValueKind::Text,
      [](const ClockState& s) { return TokenOf(TimeFormats, s.Fields.TimeFormat); },
-     [](const StoredValue& v, ClockState& s) { SetRowOfToken(TimeFormats, v, s.Fields.TimeFormat); }},
+     [](const StoredValue& v, ClockState& s) {
+         SetRowOfToken(TimeFormats, v, s.Fields.TimeFormat);
+     }},
     {"DisplayResource", ValueKind::YesNo,
      [](const ClockState& s) { return Number(s.Fields.DisplayResource); },
      [](const StoredValue& v, ClockState& s) { s.Fields.DisplayResource = v.Number; }},
@@ -64,7 +68,9 @@ constexpr std::array<SettingsKey, 14> SettingsKeys{{
      [](const StoredValue& v, ClockState& s) { s.Look.StayOnTop = v.Number; }},
     {"BackgroundColor", ValueKind::Integer,
      [](const ClockState& s) { return Number(static_cast<std::int32_t>(s.Look.BackgroundColor)); },
-     [](const StoredValue& v, ClockState& s) { s.Look.BackgroundColor = static_cast<Color>(v.Number); }},
+     [](const StoredValue& v, ClockState& s) {
+         s.Look.BackgroundColor = static_cast<Color>(v.Number);
+     }},
     {"FontSize", ValueKind::Integer, [](const ClockState& s) { return Number(s.Look.Font.Size); },
      [](const StoredValue& v, ClockState& s) { s.Look.Font.Size = Low16(v.Number); }},
     {"FontName", ValueKind::Text, [](const ClockState& s) { return Text(s.Look.Font.Name); },
@@ -74,7 +80,9 @@ constexpr std::array<SettingsKey, 14> SettingsKeys{{
      }},
     {"FontColor", ValueKind::Integer,
      [](const ClockState& s) { return Number(static_cast<std::int32_t>(s.Look.Font.FontColor)); },
-     [](const StoredValue& v, ClockState& s) { s.Look.Font.FontColor = static_cast<Color>(v.Number); }},
+     [](const StoredValue& v, ClockState& s) {
+         s.Look.Font.FontColor = static_cast<Color>(v.Number);
+     }},
     {"FontBold", ValueKind::YesNo, [](const ClockState& s) { return Number(s.Look.Font.Bold); },
      [](const StoredValue& v, ClockState& s) { s.Look.Font.Bold = v.Number; }},
     {"FontItalic", ValueKind::YesNo, [](const ClockState& s) { return Number(s.Look.Font.Italic); },
@@ -144,7 +152,8 @@ ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply)
     return state;
 }
 
-void SaveSettings(const QString& path, const ClockState& state, const SettingsKeyHook& beforeWrite) {
+void SaveSettings(const QString& path, const ClockState& state,
+                  const SettingsKeyHook& beforeWrite) {
     IniFile ini(path);
     // The fourteen writes reach the disk together, so that a crash never
     // leaves half a save; a refused write still keeps the keys before it.

@@ -3,8 +3,8 @@
 #include "Choosers.h"
 
 #include "DesktopHints.h"
-#include "QtValues.h"
 #include "FontChooser.h"
+#include "QtValues.h"
 
 #include <QColorDialog>
 

@@ -7,11 +7,11 @@
 #include "Choosers.h"
 #include "DesktopHints.h"
 #include "DialogFrame.h"
-#include "QtValues.h"
 #include "Guard.h"
 #include "Platform.h"
 #include "Pref.h"
 #include "ProgramIcon.h"
+#include "QtValues.h"
 #include "Settings.h"
 #include "SettingsPath.h"
 
@@ -189,8 +189,8 @@ void TClockForm::FitWindowToText() {
 }
 
 void TClockForm::Dock() {
-    move(state_.Look.Left, orv::DockedTop(orv::ScreenLayout(), state_.Look.Left, height(),
-                                          state_.Fields.TopSide));
+    move(state_.Look.Left,
+         orv::DockedTop(orv::ScreenLayout(), state_.Look.Left, height(), state_.Fields.TopSide));
 }
 
 void TClockForm::SetStayOnTop(bool on) {

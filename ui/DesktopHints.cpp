@@ -78,8 +78,7 @@ QByteArray WindowManagerName(xcb_connection_t* c) {
         return {};
     xcb_window_t wm = 0;
     std::memcpy(&wm, check.data(), sizeof wm);
-    const std::vector<std::uint8_t> name =
-        Property(c, wm, "_NET_WM_NAME", Atom(c, "UTF8_STRING"));
+    const std::vector<std::uint8_t> name = Property(c, wm, "_NET_WM_NAME", Atom(c, "UTF8_STRING"));
     return QByteArray(reinterpret_cast<const char*>(name.data()), qsizetype(name.size()));
 }
 
@@ -125,8 +124,7 @@ void SetStripHints(QWidget& strip) {
     // A dock is placed where it asks, above the panels' struts, without a
     // frame, on every desktop; without "Always on Top" it is kept below
     // other windows instead of above them.
-    SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
-                Atoms(c, {"_NET_WM_WINDOW_TYPE_DOCK"}));
+    SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, Atoms(c, {"_NET_WM_WINDOW_TYPE_DOCK"}));
     SetProperty(c, w, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {AllDesktops});
     std::vector<std::uint32_t> states = Atoms(
         c, {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
@@ -269,7 +267,6 @@ private:
             strip_.show();
         });
         settling_.start();
-
     }
 
     void Pressed(xcb_window_t w, xcb_timestamp_t time) {

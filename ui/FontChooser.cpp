@@ -4,8 +4,8 @@
 
 #include "DesktopHints.h"
 #include "DialogFrame.h"
-#include "QtValues.h"
 #include "Guard.h"
+#include "QtValues.h"
 #include "ui_FontChooser.h"
 
 #include <QFontDatabase>

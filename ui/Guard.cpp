@@ -17,7 +17,9 @@ AppErrorHandler& Handler() {
 }
 } // namespace
 
-void SetAppErrorHandler(AppErrorHandler handler) { Handler() = std::move(handler); }
+void SetAppErrorHandler(AppErrorHandler handler) {
+    Handler() = std::move(handler);
+}
 
 void ReportAppException(const QString& message) {
     if (Handler())

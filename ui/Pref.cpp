@@ -2,11 +2,11 @@
 
 #include "Pref.h"
 
-#include "QtValues.h"
 #include "Choosers.h"
 #include "DialogFrame.h"
 #include "GlyphButton.h"
 #include "Guard.h"
+#include "QtValues.h"
 #include "ui_Pref.h"
 
 #include <QAbstractButton>

@@ -8,7 +8,9 @@
 
 namespace orv {
 
-inline QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+inline QColor ToQColor(Color c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 inline Color FromQColor(const QColor& c) {
     return Color(c.red()) | (Color(c.green()) << 8) | (Color(c.blue()) << 16);
 }

@@ -1,9 +1,9 @@
 // Loading and saving the clock state through a real file.
 
+#include "Files.h"
 #include "Profile.h"
 #include "Settings.h"
 #include "SettingsHooks.h"
-#include "Files.h"
 #include "States.h"
 
 #include <QDir>

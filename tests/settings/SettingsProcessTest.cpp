@@ -1,8 +1,8 @@
 // Settings behaviour that needs a process of its own: killed while saving,
 // started from another folder, short of disk space, without root's rights.
 
-#include "Settings.h"
 #include "Files.h"
+#include "Settings.h"
 #include "States.h"
 
 #include <QDir>

@@ -21,11 +21,12 @@ namespace orv {
 void PrintTo(const ClockState& s, std::ostream* out) {
     const FontDesc& f = s.Look.Font;
     *out << "{date " << int(s.Fields.DateFormat) << " time " << int(s.Fields.TimeFormat)
-         << (s.Fields.DisplayResource ? " resources" : "") << (s.Fields.TopSide ? " top" : " bottom")
-         << (s.Fields.Moving ? " moving" : "") << " dragx " << s.Fields.DragX << " left "
-         << s.Look.Left << (s.Look.StayOnTop ? " on-top" : "") << " back 0x" << std::hex
-         << s.Look.BackgroundColor << " text 0x" << f.FontColor << std::dec << " font '" << f.Name
-         << "' " << f.Size << (f.Bold ? " bold" : "") << (f.Italic ? " italic" : "")
+         << (s.Fields.DisplayResource ? " resources" : "")
+         << (s.Fields.TopSide ? " top" : " bottom") << (s.Fields.Moving ? " moving" : "")
+         << " dragx " << s.Fields.DragX << " left " << s.Look.Left
+         << (s.Look.StayOnTop ? " on-top" : "") << " back 0x" << std::hex << s.Look.BackgroundColor
+         << " text 0x" << f.FontColor << std::dec << " font '" << f.Name << "' " << f.Size
+         << (f.Bold ? " bold" : "") << (f.Italic ? " italic" : "")
          << (f.Underline ? " underline" : "") << (f.StrikeOut ? " strike-out" : "") << "}";
 }
 

@@ -237,34 +237,32 @@ void ClockFormTests::moveMode_data() {
         << MoveCase{.Wide = true, .StartLeft = 0, .MoveTo = {530, 100}, .Left = 500};
     QTest::addRow("wide strip is held at the left edge")
         << MoveCase{.Wide = true, .StartLeft = 0, .MoveTo = {10, 600}, .Left = 0, .Top = false};
-    for (const auto& [name, mods] : {std::pair{"Shift", Qt::ShiftModifier},
-                                     std::pair{"Ctrl", Qt::ControlModifier},
-                                     std::pair{"Alt", Qt::AltModifier}})
-        QTest::addRow("%s held: the strip stays", name) << MoveCase{
-            .MoveTo = lowerHalf, .Mods = mods, .End = EndBy::Nothing, .Moving = true, .Saved = false};
+    for (const auto& [name, mods] :
+         {std::pair{"Shift", Qt::ShiftModifier}, std::pair{"Ctrl", Qt::ControlModifier},
+          std::pair{"Alt", Qt::AltModifier}})
+        QTest::addRow("%s held: the strip stays", name) << MoveCase{.MoveTo = lowerHalf,
+                                                                    .Mods = mods,
+                                                                    .End = EndBy::Nothing,
+                                                                    .Moving = true,
+                                                                    .Saved = false};
     QTest::addRow("left and right held: the strip stays")
         << MoveCase{.MoveTo = lowerHalf,
                     .Held = LeftButton | RightButton,
                     .End = EndBy::Nothing,
                     .Moving = true,
                     .Saved = false};
-    QTest::addRow("middle held: the strip stays")
-        << MoveCase{.Press = MiddleButton,
-                    .MoveTo = lowerHalf,
-                    .Held = MiddleButton,
-                    .End = EndBy::Nothing,
-                    .Moving = true,
-                    .Saved = false};
+    QTest::addRow("middle held: the strip stays") << MoveCase{.Press = MiddleButton,
+                                                              .MoveTo = lowerHalf,
+                                                              .Held = MiddleButton,
+                                                              .End = EndBy::Nothing,
+                                                              .Moving = true,
+                                                              .Saved = false};
     QTest::addRow("middle press and release end and save")
         << MoveCase{.Press = MiddleButton, .Held = MiddleButton, .Released = MiddleButton};
-    QTest::addRow("Esc ends without saving, the place stays")
-        << MoveCase{.MoveTo = lowerHalf, .End = EndBy::Escape, .Left = 300, .Top = false, .Saved = false};
-    QTest::addRow("context menu ends without saving, the place stays")
-        << MoveCase{.MoveTo = lowerHalf,
-                    .End = EndBy::ContextMenu,
-                    .Left = 300,
-                    .Top = false,
-                    .Saved = false};
+    QTest::addRow("Esc ends without saving, the place stays") << MoveCase{
+        .MoveTo = lowerHalf, .End = EndBy::Escape, .Left = 300, .Top = false, .Saved = false};
+    QTest::addRow("context menu ends without saving, the place stays") << MoveCase{
+        .MoveTo = lowerHalf, .End = EndBy::ContextMenu, .Left = 300, .Top = false, .Saved = false};
     QTest::addRow("quitting in move mode saves the place and the real colours")
         << MoveCase{.MoveTo = lowerHalf, .End = EndBy::Quit, .Left = 300, .Top = false};
     QTest::addRow("outside move mode the mouse does nothing")
@@ -325,7 +323,8 @@ void ClockFormTests::moveMode() {
     case EndBy::Quit: {
         strip.Form.reset();
         const QStringList saved = strip.SavedLines();
-        QVERIFY2(saved.contains(QStringLiteral("Left=%1").arg(c.Left)), qPrintable(saved.join('|')));
+        QVERIFY2(saved.contains(QStringLiteral("Left=%1").arg(c.Left)),
+                 qPrintable(saved.join('|')));
         QVERIFY(saved.contains(c.Top ? QStringLiteral("TopSide=1") : QStringLiteral("TopSide=0")));
         QVERIFY(saved.contains(QStringLiteral("BackgroundColor=8388608")));
         QVERIFY(saved.contains(QStringLiteral("FontColor=65535")));

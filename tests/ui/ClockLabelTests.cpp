@@ -103,7 +103,7 @@ void ClockLabelTests::drawsAsAQLabel_data() {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<bool>("inPlace"); // only the changed digits repainted
+    QTest::addColumn<bool>("inPlace");    // only the changed digits repainted
     QTest::addColumn<QString>("between"); // shown between the two, when not empty
 
     const QFont strip = Font(QStringLiteral("Arial"), 10, true, true);
@@ -112,12 +112,15 @@ void ClockLabelTests::drawsAsAQLabel_data() {
         << strip << longest << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ")
         << true << QString();
     QTest::addRow("midnight") << strip << QStringLiteral("   2026/12/20/Sat  11:59:59 pm   ")
-                              << QStringLiteral("   2026/12/21/Sun  12:00:00 am   ") << false << QString();
-    QTest::addRow("a figure grows") << strip << QStringLiteral("       U:9%  G:72%   ")
-                                    << QStringLiteral("       U:10%  G:72%   ") << false << QString();
+                              << QStringLiteral("   2026/12/21/Sun  12:00:00 am   ") << false
+                              << QString();
+    QTest::addRow("a figure grows")
+        << strip << QStringLiteral("       U:9%  G:72%   ")
+        << QStringLiteral("       U:10%  G:72%   ") << false << QString();
     QTest::addRow("ten minutes") << strip << QStringLiteral("     09:59   ")
                                  << QStringLiteral("     10:00   ") << true << QString();
-    QTest::addRow("move mode") << strip << longest << QStringLiteral("Drag me!") << false << QString();
+    QTest::addRow("move mode") << strip << longest << QStringLiteral("Drag me!") << false
+                               << QString();
     QTest::addRow("idle") << strip << QStringLiteral("Orvane Pro")
                           << QStringLiteral("   Orvane Pro 1.00   ") << false << QString();
     QTest::addRow("underlined and struck out")
@@ -125,7 +128,8 @@ void ClockLabelTests::drawsAsAQLabel_data() {
         << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ") << false << QString();
     QTest::addRow("large serif") << Font(QStringLiteral("DejaVu Serif"), 22, false, true)
                                  << QStringLiteral("   97/03/15/Sat  02:05:09 pm   ")
-                                 << QStringLiteral("   97/03/15/Sat  02:05:10 pm   ") << true << QString();
+                                 << QStringLiteral("   97/03/15/Sat  02:05:10 pm   ") << true
+                                 << QString();
     // Laid out once in each shape, the line goes back without shaping; every
     // glyph moves, so all of it is repainted.
     QTest::addRow("a figure grows and shrinks back")

@@ -4,10 +4,10 @@
 
 #include "About.h"
 #include "Choosers.h"
-#include "QtValues.h"
 #include "Clock.h"
 #include "FontChooser.h"
 #include "Pref.h"
+#include "QtValues.h"
 #include "Settings.h"
 #include "Strip.h"
 
@@ -471,7 +471,8 @@ private slots:
             QTest::keyClick(FocusTarget(dialog), Qt::Key_Return);
         });
         QCOMPARE(answer.Result, 1);
-        QCOMPARE(strip.Form->State().Fields.DisplayResource, displayResource != (box == "RscVisible"));
+        QCOMPARE(strip.Form->State().Fields.DisplayResource,
+                 displayResource != (box == "RscVisible"));
         QCOMPARE(strip.Form->State().Look.StayOnTop, onTop != (box == "TopMost"));
     }
 
