@@ -1,3 +1,5 @@
+// Where the strip docks and where a drag takes it, across the monitors.
+
 #include "Docking.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Where OrvTimer.ini lives, worked out from the bytes of the executable's path.
+
 #include "SettingsPath.h"
 
 #include "Profile.h"

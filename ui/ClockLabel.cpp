@@ -1,3 +1,5 @@
+// The strip's label, which draws its own line and repaints only changed digits.
+
 #include "ClockLabel.h"
 
 #include "Guard.h"

@@ -1,3 +1,5 @@
+// X11 window hints for the strip and its dialogs, and the monitor layout.
+
 #include "DesktopHints.h"
 
 #include "Clock.h"

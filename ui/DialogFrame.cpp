@@ -1,3 +1,5 @@
+// The dialogs' shared frame, centring, clickable panel and palette setter.
+
 #include "DialogFrame.h"
 
 #include <QCursor>

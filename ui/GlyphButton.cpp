@@ -1,3 +1,5 @@
+// Push buttons with our own check-mark and cross glyphs.
+
 #include "GlyphButton.h"
 
 #include <QPainter>

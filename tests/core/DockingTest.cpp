@@ -1,3 +1,5 @@
+// The docking and drag rules over tables of monitor layouts.
+
 #include "Docking.h"
 
 #include <gtest/gtest.h>
