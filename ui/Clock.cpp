@@ -196,9 +196,14 @@ void TClockForm::Dock() {
 void TClockForm::SetStayOnTop(bool on) {
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
-    // Changing the flag destroys the native window and hides the form.
+    // The flag takes a new native window. Made here, while the form is
+    // hidden, it gets the desktop hints before it is first mapped: window
+    // managers read the window type only then.
     const bool wasVisible = isVisible();
     const QPoint place = pos();
+    if (wasVisible)
+        hide();
+    destroy();
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
     move(place);
     if (wasVisible)

@@ -7,11 +7,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -97,8 +95,7 @@ void AddStates(xcb_connection_t* c, xcb_window_t w, const std::vector<std::uint3
     SetProperty(c, w, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
 }
 
-// The window's X11 window as it is now: when a change of flags makes it anew
-// underneath, QWidget::winId() still tells the old one.
+// The widget's X11 window, made now if it has none yet.
 xcb_window_t NativeWindow(QWidget& widget) {
     widget.winId();
     return static_cast<xcb_window_t>(widget.windowHandle()->winId());
@@ -174,106 +171,27 @@ private:
     void (*apply_)(QWidget&);
 };
 
-// The window manager has let go of the window: WM_STATE is gone or Withdrawn.
-bool IsWithdrawal(xcb_connection_t* c, const xcb_generic_event_t* event, xcb_window_t w) {
-    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    const xcb_atom_t wmState = Atom(c, "WM_STATE");
-    if (notify->window != w || notify->atom != wmState)
-        return false;
-    if (notify->state == XCB_PROPERTY_DELETE)
-        return true;
-    const std::vector<std::uint8_t> state = Property(c, w, "WM_STATE", wmState);
-    return state.size() >= 4 && state[0] == 0 && state[1] == 0 && state[2] == 0 && state[3] == 0;
-}
-
-// Watches the X events of the strip and of our other windows:
-// - Presses, seen before Qt drops those on a window that a modal dialog
-//   blocks: they raise that dialog, or give the pressed window the focus.
-// - A change of window flags that Qt can only make on a new native window
-//   (such as "Always on Top") has Qt make and map that window in the middle
-//   of show(), past the moment the hints go on. Window managers read the
-//   window type only when a window is mapped, so the strip is withdrawn and,
-//   once the window manager has let go of it, shown again with its hints.
-class StripEvents final : public QObject, public QAbstractNativeEventFilter {
+// Watches the presses on our windows, seen before Qt drops those on a window
+// that a modal dialog blocks: they raise that dialog, or give the pressed
+// window the focus.
+class PressWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit StripEvents(QWidget& strip) : QObject(&strip), strip_(strip) {
-        strip.installEventFilter(this);
-        qApp->installNativeEventFilter(this);
-    }
+    explicit PressWatch(QObject* owner) : QObject(owner) { qApp->installNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        Guarded([&] {
-            switch (event->response_type & 0x7F) {
-            case XCB_BUTTON_PRESS: {
-                const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
-                Pressed(press->event, press->time);
-                break;
-            }
-            case XCB_MAP_NOTIFY:
-                Mapped(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window);
-                break;
-            default:
-                if (hidden_ && IsWithdrawal(Connection(), event, withdrawing_))
-                    ShowAgain();
-            }
-        });
-        return false;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &strip_)
+        if ((event->response_type & 0x7F) != XCB_BUTTON_PRESS)
             return false;
-        if (event->type() == QEvent::Show)
-            Guarded([&] {
-                SetStripHints(strip_);
-                hinted_ = NativeWindow(strip_);
-                asked_ = strip_.pos();
-            });
-        // Taken back into a frame this quickly, the strip may be told a place
-        // it does not have (the frame's before it is placed); a dock stays
-        // where it was put, and the form does not move it meanwhile.
-        if (event->type() == QEvent::Move && settling_.isValid() &&
-            !settling_.hasExpired(SettlePatience) && strip_.pos() != asked_ &&
-            QGuiApplication::mouseButtons() == Qt::NoButton)
-            QTimer::singleShot(0, this, [this] { strip_.move(asked_); });
+        const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
+        Guarded([&] { Pressed(press->event, press->time); });
         return false;
     }
 
 private:
-    void Mapped(xcb_window_t w) {
-        if (w == hinted_ || withdrawing_ || !strip_.windowHandle() ||
-            w != static_cast<xcb_window_t>(strip_.windowHandle()->winId()))
-            return;
-        withdrawing_ = w;
-        QTimer::singleShot(0, this, [this] {
-            strip_.hide();
-            hidden_ = true;
-            // Without a window manager nobody answers.
-            QTimer::singleShot(WithdrawPatience, this, [this] { ShowAgain(); });
-        });
-    }
-
-    void ShowAgain() {
-        if (!hidden_)
-            return;
-        hidden_ = false;
-        withdrawing_ = 0;
-        QTimer::singleShot(0, this, [this] {
-            strip_.move(asked_); // not where the window manager put it
-            strip_.show();
-        });
-        settling_.start();
-    }
-
     void Pressed(xcb_window_t w, xcb_timestamp_t time) {
-        // The strip's own window may be newer than the id QWidget knows.
-        const QWidget* widget = w == hinted_ ? &strip_ : QWidget::find(w);
+        const QWidget* widget = QWidget::find(w);
         if (!widget || !widget->isWindow())
             return;
         const Qt::WindowType kind = widget->windowType();
@@ -292,15 +210,6 @@ private:
         }
     }
 
-    static constexpr int WithdrawPatience = 500; // ms
-    static constexpr int SettlePatience = 3000;  // ms
-
-    QWidget& strip_;
-    xcb_window_t hinted_ = 0;      // the native window that has the hints
-    xcb_window_t withdrawing_ = 0; // mapped without them, being withdrawn
-    bool hidden_ = false;          // and already unmapped
-    QPoint asked_;                 // where the strip was when last shown
-    QElapsedTimer settling_;       // since it was shown again
 };
 
 } // namespace
@@ -333,8 +242,10 @@ void WatchScreenLayout(QObject* context, std::function<void()> onChange) {
 
 void MakeDesktopStrip(QWidget& strip) {
     strip.setAttribute(Qt::WA_ShowWithoutActivating);
-    if (Connection())
-        new StripEvents(strip);
+    if (!Connection())
+        return;
+    new OnShow(strip, SetStripHints);
+    new PressWatch(&strip);
 }
 
 void MakeStripDialog(QWidget& dialog) {
