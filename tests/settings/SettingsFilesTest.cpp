@@ -6,6 +6,7 @@
 #include "Profile.h"
 #include "Settings.h"
 #include "SettingsPath.h"
+#include "Files.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -13,10 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -38,26 +37,12 @@ extern char** environ;
 
 using namespace orv;
 using namespace std::chrono_literals;
+using orv::test::ReadBytes;
+using orv::test::WriteBytes;
 
 namespace {
 
 const std::string Section = std::string("[") + SettingsSection + "]";
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return "<unreadable>";
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + path);
-}
 
 bool IsRoot() {
     return ::geteuid() == 0;
@@ -98,7 +83,7 @@ std::optional<Node> NodeAt(const std::string& path) {
         return std::nullopt;
     Node node{st.st_mode, st.st_ino, st.st_rdev, st.st_size, {}};
     if (S_ISREG(st.st_mode))
-        node.Content = ReadFile(path);
+        node.Content = ReadBytes(path);
     return node;
 }
 
@@ -290,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .Prepare =
                      [](SettingsFiles& s, auto&) {
                          const std::string path = s.At("OrvTimer.ini");
-                         WriteFile(path, Section + "\nFontName=Huge\n");
+                         WriteBytes(path, Section + "\nFontName=Huge\n");
                          ::truncate(path.c_str(), IniFile::MaxSettingsFileSize + 1);
                          return path;
                      }},
@@ -298,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .Prepare =
                      [](SettingsFiles& s, auto& watched) {
                          const std::string victim = s.At("victim.ini");
-                         WriteFile(victim, Section + "\nFontName=Victim\n");
+                         WriteBytes(victim, Section + "\nFontName=Victim\n");
                          const std::string shared = s.At("shared");
                          ::mkdir(shared.c_str(), 0777);
                          ::chmod(shared.c_str(), 01777);
@@ -315,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                          const std::string folder = s.At("locked");
                          ::mkdir(folder.c_str(), 0755);
                          const std::string path = folder + "/OrvTimer.ini";
-                         WriteFile(path, Section + "\nFontName=Mine\n; the rest of my file\n");
+                         WriteBytes(path, Section + "\nFontName=Mine\n; the rest of my file\n");
                          s.Lock(folder);
                          return path;
                      },
@@ -325,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsFiles, OwnLinkInAStickyFolderIsFollowed) {
     const std::string target = At("mine.ini");
-    WriteFile(target, Section + "\nFontName=Mine\n");
+    WriteBytes(target, Section + "\nFontName=Mine\n");
     const std::string shared = At("shared");
     ASSERT_EQ(::mkdir(shared.c_str(), 0777), 0);
     ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
@@ -336,7 +321,7 @@ TEST_F(SettingsFiles, OwnLinkInAStickyFolderIsFollowed) {
     EXPECT_EQ(ini.ReadString(SettingsSection, "FontName", ""), "Mine");
     ini.WriteString(SettingsSection, "FontName", "Other");
     ini.Commit();
-    EXPECT_EQ(ReadFile(target), Section + "\nFontName=Other\n");
+    EXPECT_EQ(ReadBytes(target), Section + "\nFontName=Other\n");
     struct stat st;
     ASSERT_EQ(::lstat(link.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a file";
@@ -346,21 +331,21 @@ TEST_F(SettingsFiles, OwnLinkInAStickyFolderIsFollowed) {
 
 TEST_F(SettingsFiles, SaveRemovesOnlyItsOwnLeftoverNewFiles) {
     const std::string path = At("OrvTimer.ini");
-    WriteFile(path, Section + "\n");
+    WriteBytes(path, Section + "\n");
     const std::vector<std::string> kept{"Other.ini.tmp-Ab12Cd", "OrvTimer.ini.old",
                                         "OrvTimer.ini.tmp-Ab12C", "OrvTimer.ini.tmp-Ab12Cd.bak",
                                         "OrvTimer.ini.tmp-Ab_2Cd"};
     for (const std::string& name : kept)
-        WriteFile(At(name), "x");
-    WriteFile(At("OrvTimer.ini.tmp-Ab12Cd"), "half a save");
-    WriteFile(At("OrvTimer.ini.tmp-zZ9000"), "");
+        WriteBytes(At(name), "x");
+    WriteBytes(At("OrvTimer.ini.tmp-Ab12Cd"), "half a save");
+    WriteBytes(At("OrvTimer.ini.tmp-zZ9000"), "");
     ASSERT_EQ(::mkdir(At("OrvTimer.ini.tmp-folder").c_str(), 0755), 0);
     std::vector<std::string> expected = kept;
     expected.push_back("OrvTimer.ini");
     expected.push_back("OrvTimer.ini.tmp-folder");
     if (IsRoot()) {
         const std::string foreign = At("OrvTimer.ini.tmp-Nobody");
-        WriteFile(foreign, "another user's save");
+        WriteBytes(foreign, "another user's save");
         ASSERT_EQ(::chown(foreign.c_str(), Nobody().pw_uid, Nobody().pw_gid), 0);
         expected.push_back("OrvTimer.ini.tmp-Nobody");
     }
@@ -394,7 +379,7 @@ TEST_P(Utf16File, IsReadAndWrittenBackInItsEncoding) {
     const std::string text = "; 設定\r\n[Other]\r\nLeft=1\r\n\r\n" + Section +
                              "\r\nFontName=ＭＳ ゴシック\r\nFontSize=12\r\n";
     const std::string path = At("OrvTimer.ini");
-    WriteFile(path, encode(text));
+    WriteBytes(path, encode(text));
 
     IniFile ini(PathFromBytes(path));
     EXPECT_EQ(ini.ReadString(SettingsSection, "FontName", ""), "ＭＳ ゴシック");
@@ -405,7 +390,7 @@ TEST_P(Utf16File, IsReadAndWrittenBackInItsEncoding) {
     const std::string edited =
         SetProfileValue(SetProfileValue(text, SettingsSection, "FontName", "Arial"),
                         SettingsSection, "Left", "100");
-    EXPECT_EQ(ReadFile(path), encode(edited));
+    EXPECT_EQ(ReadBytes(path), encode(edited));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, Utf16File,
@@ -472,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::string CopyChildTo(const std::string& folder) {
     const std::string exe = folder + "/settings_child";
-    WriteFile(exe, ReadFile(SETTINGS_CHILD));
+    WriteBytes(exe, ReadBytes(SETTINGS_CHILD));
     ::chmod(exe.c_str(), 0755);
     return exe;
 }
@@ -511,7 +496,7 @@ TEST_P(SettingsPlace, BesideTheExecutableWhenThereOrWritableElseTheConfigFolder)
     }
     const std::string exe = CopyChildTo(app);
     if (beside == Beside::ReadOnlyFile) {
-        WriteFile(app + "/OrvTimer.ini", Section + "\n");
+        WriteBytes(app + "/OrvTimer.ini", Section + "\n");
         ::chmod((app + "/OrvTimer.ini").c_str(), 0444);
     }
     if (folder == Folder::ReadOnly) {
@@ -586,7 +571,7 @@ TEST_F(SettingsFiles, UnreadableExecutablePathIsNamedAndNothingIsMadeElsewhere) 
         ASSERT_GE(fd = next, 0);
     }
     const int exe = ::openat(fd, "settings_child", O_WRONLY | O_CREAT | O_CLOEXEC, 0755);
-    const std::string program = ReadFile(SETTINGS_CHILD);
+    const std::string program = ReadBytes(SETTINGS_CHILD);
     ASSERT_EQ(::write(exe, program.data(), program.size()), static_cast<ssize_t>(program.size()));
     ::close(exe);
 
