@@ -6,6 +6,8 @@
 #include "Settings.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -48,6 +50,14 @@ QMenu* Strip::Menu() const {
 }
 void Strip::Trigger(const char* action) const {
     Form->findChild<QAction*>(QLatin1String(action))->trigger();
+}
+
+void Strip::Mouse(QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held,
+                  Qt::KeyboardModifiers modifiers) const {
+    QLabel* label = Label();
+    QMouseEvent event(type, label->mapFromGlobal(QPointF(global)), QPointF(global), button, held,
+                      modifiers);
+    QApplication::sendEvent(label, &event);
 }
 
 std::string Strip::File() const {

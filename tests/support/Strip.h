@@ -6,6 +6,8 @@
 #include "Clock.h"
 #include "Fakes.h"
 
+#include <QEvent>
+#include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -37,6 +39,9 @@ struct Strip {
     QTimer* Timer() const;
     QMenu* Menu() const;
     void Trigger(const char* action) const;
+    // A mouse event for the label, at a point on the screen.
+    void Mouse(QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
 
     std::string File() const;       // the settings file's bytes
     QStringList SavedLines() const; // its lines, trimmed

@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,13 +28,6 @@ constexpr int ScreenHeight = 768;
 
 using orv::test::IniText;
 using orv::test::Strip;
-
-void SendMouse(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QMouseEvent event(type, target->mapFromGlobal(QPointF(global)), QPointF(global), button,
-                      buttons, modifiers);
-    QApplication::sendEvent(target, &event);
-}
 
 QSize TextSize(const QLabel* label, const QString& text) {
     const QFontMetrics metrics(label->font());
@@ -299,23 +291,23 @@ void ClockFormTests::moveMode() {
         QVERIFY(!strip.Timer()->isActive());
     }
 
-    SendMouse(label, QEvent::MouseButtonPress, label->mapToGlobal(PressAt), c.Press, c.Held);
+    strip.Mouse(QEvent::MouseButtonPress, label->mapToGlobal(PressAt), c.Press, c.Held);
     QPoint pointer = label->mapToGlobal(PressAt);
     if (c.MoveTo != NoMove) {
         pointer = c.MoveTo;
-        SendMouse(label, QEvent::MouseMove, pointer, Qt::NoButton, c.Held, c.Mods);
+        strip.Mouse(QEvent::MouseMove, pointer, Qt::NoButton, c.Held, c.Mods);
     }
     switch (c.End) {
     case EndBy::Nothing:
         break;
     case EndBy::Release:
-        SendMouse(label, QEvent::MouseButtonRelease, pointer, c.Released, Qt::NoButton);
+        strip.Mouse(QEvent::MouseButtonRelease, pointer, c.Released, Qt::NoButton);
         break;
     case EndBy::Escape:
         QTest::keyClick(&form, Qt::Key_Escape);
         break;
     case EndBy::ContextMenu:
-        SendMouse(label, QEvent::MouseButtonPress, label->mapToGlobal(PressAt), Qt::RightButton,
+        strip.Mouse(QEvent::MouseButtonPress, label->mapToGlobal(PressAt), Qt::RightButton,
                   Qt::RightButton);
         QVERIFY(strip.Menu()->isVisible());
         strip.Menu()->hide();

@@ -4,14 +4,13 @@
 // first the primary, so the primary's name sorts first there.)
 
 #include "Clock.h"
+#include "Files.h"
+#include "Strip.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -19,49 +18,25 @@
 
 namespace {
 
-struct Strip {
-    QTemporaryDir Dir;
-    QString Path = Dir.filePath(QStringLiteral("OrvTimer.ini"));
-    std::unique_ptr<TClockForm> Form;
+using orv::test::IniText;
+using orv::test::Strip;
 
-    TClockForm& Start(int left, bool topSide) {
-        QFile file(Path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QStringLiteral("[Orvane Pro 1.00]\nLeft=%1\nTopSide=%2\n")
-                           .arg(left)
-                           .arg(topSide ? 1 : 0)
-                           .toLatin1());
-        file.close();
-        ClockFormEnv env;
-        env.SettingsPath = Path;
-        Form = std::make_unique<TClockForm>(env);
-        Form->show();
-        return *Form;
-    }
+TClockForm& StartAt(Strip& strip, int left, bool topSide) {
+    orv::test::WriteBytes(strip.Path,
+                          IniText({QStringLiteral("Left=%1").arg(left),
+                                   QStringLiteral("TopSide=%1").arg(topSide ? 1 : 0)})
+                              .toStdString());
+    return strip.Start();
+}
 
-    QLabel* Label() const { return Form->findChild<QLabel*>(QStringLiteral("ClockLabel")); }
-
-    void Send(QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
-        QLabel* label = Label();
-        QMouseEvent event(type, label->mapFromGlobal(QPointF(global)), QPointF(global), button,
-                          held, Qt::NoModifier);
-        QApplication::sendEvent(label, &event);
-    }
-
-    // Move mode, then a press in the strip, one move of the pointer, a release.
-    void Drag(QPoint to) {
-        Form->findChild<QAction*>(QStringLiteral("Move1"))->trigger();
-        const QPoint pressed = Label()->mapToGlobal(QPoint(5, 5));
-        Send(QEvent::MouseButtonPress, pressed, Qt::LeftButton, Qt::LeftButton);
-        Send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-    }
-
-    QString Saved() const {
-        QFile file(Path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-    }
-};
+// Move mode, then a press in the strip, one move of the pointer, a release.
+void Drag(const Strip& strip, QPoint to) {
+    strip.Trigger("Move1");
+    const QPoint pressed = strip.Label()->mapToGlobal(QPoint(5, 5));
+    strip.Mouse(QEvent::MouseButtonPress, pressed, Qt::LeftButton, Qt::LeftButton);
+    strip.Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    strip.Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
 
 QString Describe(const QRect& r) {
     return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
@@ -120,7 +95,7 @@ void MultiMonitorTests::startsOnTheMonitorHoldingLeft() {
     QFETCH(int, monitor);
 
     Strip strip;
-    TClockForm& form = strip.Start(left, topSide);
+    TClockForm& form = StartAt(strip, left, topSide);
     const QRect m = monitor < 0 ? QGuiApplication::primaryScreen()->geometry()
                                 : QGuiApplication::screens().value(monitor)->geometry();
     const QRect placed(form.pos(), form.size());
@@ -150,18 +125,17 @@ void MultiMonitorTests::dragReachesEveryEdge() {
     const QRect primary = QGuiApplication::primaryScreen()->geometry();
     const QRect m = QGuiApplication::screens().value(monitor)->geometry();
     Strip strip;
-    TClockForm& form = strip.Start(primary.x() + 100, true);
+    TClockForm& form = StartAt(strip, primary.x() + 100, true);
     const QPoint to(m.center().x(), top ? m.top() + 10 : m.bottom() - 10);
 
     for (int round = 0; round < 2; ++round) {
-        strip.Drag(to);
+        Drag(strip, to);
         const QRect placed(form.pos(), form.size());
         QVERIFY2(m.contains(placed), qPrintable(Describe(placed) + " not on " + Describe(m)));
         QCOMPARE(form.y(), top ? m.top() : m.bottom() + 1 - form.height());
-        const QString saved = strip.Saved();
-        QVERIFY2(saved.contains(QStringLiteral("Left=%1\r\n").arg(form.x())) ||
-                     saved.contains(QStringLiteral("Left=%1\n").arg(form.x())),
-                 qPrintable(saved));
+        const QStringList saved = strip.SavedLines();
+        QVERIFY2(saved.contains(QStringLiteral("Left=%1").arg(form.x())),
+                 qPrintable(saved.join(QLatin1Char('|'))));
     }
 }
 
@@ -172,7 +146,7 @@ void MultiMonitorTests::changeOfAnotherMonitorDocksAgain() {
     if (QGuiApplication::primaryScreen()->geometry().contains(m.right() - 10, 0))
         QSKIP("the primary holds the other monitor's columns in this layout");
     Strip strip;
-    TClockForm& form = strip.Start(m.right() - 10, false);
+    TClockForm& form = StartAt(strip, m.right() - 10, false);
     form.move(m.right() - 10, m.top() + 300);
     emit other->geometryChanged(m);
     const QRect placed(form.pos(), form.size());
