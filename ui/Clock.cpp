@@ -244,7 +244,6 @@ void TClockForm::Exit1Click() {
 void TClockForm::About1Click() {
     AboutBox = new TAboutBox(nullptr);
     const DialogHandle<TAboutBox> box(AboutBox);
-    orv::MakeStripDialog(*box);
     box->exec();
 }
 
@@ -253,7 +252,6 @@ void TClockForm::Preference1Click() {
     PrefDlg = new TPrefDlg(state_, choosers,
                            [this](const orv::ClockState& edited) { PrefDlgOK(edited); });
     const DialogHandle<TPrefDlg> dialog(PrefDlg);
-    orv::MakeStripDialog(*dialog);
     if (dialog->exec() == QDialog::Accepted)
         FitWindowToText();
 }

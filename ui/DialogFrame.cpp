@@ -2,6 +2,8 @@
 
 #include "DialogFrame.h"
 
+#include "DesktopHints.h"
+
 #include <QCursor>
 #include <QDialog>
 #include <QEvent>
@@ -88,6 +90,7 @@ void SetDialogFrame(QDialog& dialog) {
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
     dialog.setWindowModality(Qt::ApplicationModal);
+    MakeStripDialog(dialog);
 }
 
 void CentreOnScreen(QDialog& dialog) {

@@ -10,7 +10,8 @@ class QDialog;
 
 namespace orv {
 
-// A fixed dialog frame with the close box as its only button; application-modal.
+// A fixed dialog frame with the close box as its only button; application-modal,
+// and a dialog of the strip on the desktop (see MakeStripDialog).
 void SetDialogFrame(QDialog& dialog);
 
 // Centres the dialog's whole frame on the screen that holds the mouse pointer

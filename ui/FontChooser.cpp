@@ -2,7 +2,6 @@
 
 #include "FontChooser.h"
 
-#include "DesktopHints.h"
 #include "DialogFrame.h"
 #include "Guard.h"
 #include "QtValues.h"
@@ -124,7 +123,6 @@ FontChooser::~FontChooser() = default;
 
 std::optional<FontDesc> FontChooser::Choose(QWidget* parent, const FontDesc& initial) {
     FontChooser chooser(initial, parent);
-    MakeStripDialog(chooser);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
     return chooser.Selected();
