@@ -29,17 +29,55 @@ xcb_connection_t* Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    static QHash<QByteArray, xcb_atom_t> known;
-    const QByteArray key(name);
-    if (const auto found = known.constFind(key); found != known.constEnd())
-        return *found;
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, key.size(), name);
+// Every atom the hints use, asked for in one go: one round trip to the X
+// server at start instead of one per name.
+constexpr const char* HintAtoms[] = {
+    "UTF8_STRING",
+    "_GTK_FRAME_EXTENTS",
+    "_MOTIF_WM_HINTS",
+    "_NET_SUPPORTING_WM_CHECK",
+    "_NET_WM_DESKTOP",
+    "_NET_WM_NAME",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_BELOW",
+    "_NET_WM_STATE_SKIP_PAGER",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_STATE_STICKY",
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_DIALOG",
+    "_NET_WM_WINDOW_TYPE_DOCK",
+    "_NET_WM_WINDOW_TYPE_TOOLBAR",
+};
+
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* c, const char* name) {
+    return xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name);
+}
+
+xcb_atom_t Answer(xcb_connection_t* c, xcb_intern_atom_cookie_t cookie) {
     xcb_atom_t atom = XCB_ATOM_NONE;
     if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr)) {
         atom = reply->atom;
         std::free(reply);
     }
+    return atom;
+}
+
+QHash<QByteArray, xcb_atom_t> InternAtoms(xcb_connection_t* c) {
+    std::vector<xcb_intern_atom_cookie_t> cookies;
+    for (const char* name : HintAtoms)
+        cookies.push_back(AskAtom(c, name));
+    QHash<QByteArray, xcb_atom_t> atoms;
+    for (std::size_t i = 0; i < cookies.size(); ++i)
+        atoms.insert(HintAtoms[i], Answer(c, cookies[i]));
+    return atoms;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    static QHash<QByteArray, xcb_atom_t> known = InternAtoms(c);
+    const QByteArray key(name);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    const xcb_atom_t atom = Answer(c, AskAtom(c, name));
     known.insert(key, atom);
     return atom;
 }
