@@ -34,9 +34,30 @@ panel_position = $edge center horizontal
 panel_size = 100% $PANEL_H
 strut_policy = follow_size
 RC
-    tint2 -c "$E2E_DIR/tint2rc" >"$E2E_DIR/panel.log" 2>&1 &
-    APP_PIDS+=("$!")
-    wait_for "$WAIT" panel_reserved || fail "the panel reserves no space: $(xprop -root _NET_WORKAREA)"
+    # Once in a CI run the work area never left the panel out, with no sign
+    # of why in either log; a second panel is given one more chance, and what
+    # both programs saw is kept for the next time.
+    local panel_slot=${#APP_PIDS[@]} try
+    for try in 1 2; do
+        tint2 -c "$E2E_DIR/tint2rc" >>"$E2E_DIR/panel.log" 2>&1 &
+        APP_PIDS[panel_slot]=$!
+        wait_for $((WAIT / 2)) panel_reserved && return 0
+        panel_state "$try" >&2
+        kill -TERM "${APP_PIDS[panel_slot]}" 2>/dev/null || true
+        wait_for 5 is_gone "${APP_PIDS[panel_slot]}" || kill -KILL "${APP_PIDS[panel_slot]}" 2>/dev/null || true
+    done
+    fail "the panel reserves no space: $(xprop -root _NET_WORKAREA)"
+}
+
+# What the panel and the window manager made of each other.
+panel_state() {
+    local w
+    echo "--- panel try $1: pid ${APP_PIDS[panel_slot]} $(is_gone "${APP_PIDS[panel_slot]}" && echo gone || echo running)"
+    xprop -root _NET_WORKAREA _NET_CLIENT_LIST _NET_SUPPORTING_WM_CHECK
+    for w in $(xdotool search --classname tint2 2>/dev/null); do
+        echo "window $w: $(xwininfo -id "$w" | grep -E 'Map State|geometry')"
+        xprop -id "$w" _NET_WM_STRUT_PARTIAL _NET_WM_STRUT _NET_WM_WINDOW_TYPE WM_STATE
+    done
 }
 
 # expect_prop ID PROPERTY REGEX: the window's property matches.
