@@ -185,7 +185,9 @@ void TClockForm::FitWindowToText() {
     const QFontMetrics metrics(Label()->font());
     const QSize size(metrics.horizontalAdvance(text), metrics.lineSpacing());
     setFixedSize(size);
-    Label()->setGeometry(QRect(QPoint(0, 0), size));
+    // A fixed size also spares each new text a layout request to the form.
+    Label()->setFixedSize(size);
+    Label()->move(0, 0);
 }
 
 void TClockForm::Dock() {

@@ -56,6 +56,10 @@ QString ShapeOf(QString text) {
 
 constexpr std::size_t KeptShapes = 3;
 
+QRect ReachOf(const QRectF& ink) {
+    return ink.isEmpty() ? QRect() : ink.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 } // namespace
 
 ClockLabel::ClockLabel(QWidget* parent) : QLabel(parent) {}
@@ -93,12 +97,17 @@ void ClockLabel::LayOut() {
     line_.OneGlyphPerChar =
         line_.Runs.size() == 1 && line_.Runs.front().glyphIndexes().size() == line_.Text.size();
     line_.Ink.clear();
+    line_.Reach.clear();
     if (line_.OneGlyphPerChar) {
         const QGlyphRun& run = line_.Runs.front();
         const QRawFont raw = run.rawFont();
-        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
             line_.Ink.append(raw.boundingRect(run.glyphIndexes()[i])
                                  .translated(line_.Origin + run.positions()[i]));
+            line_.Reach.append(ReachOf(line_.Ink.back()));
+        }
+        paintGlyphs_.reserve(line_.Ink.size());
+        paintPositions_.reserve(line_.Ink.size());
     }
     dirty_ = false;
 }
@@ -185,6 +194,7 @@ std::optional<QRegion> ClockLabel::SwapDigitsIn(const QString& text) {
         glyphs[i] = digits_->Glyphs[digit];
         line_.Ink[i] =
             digits_->Ink[digit].translated(line_.Origin + line_.Runs.front().positions()[i]);
+        line_.Reach[i] = ReachOf(line_.Ink[i]);
         ink |= line_.Ink[i];
         // A pixel more on each side for antialiasing; the whole height, which
         // costs nothing more to fill.
@@ -231,7 +241,9 @@ void ClockLabel::setText(const QString& text) {
     setAttribute(Qt::WA_UpdatesDisabled, true);
     QLabel::setText(text);
     setAttribute(Qt::WA_UpdatesDisabled, updatesWereOff);
-    update(*changed);
+    // Painted now: an update() is a posted event, which wakes the event loop
+    // through its wake-up pipe and takes it round once more.
+    repaint(*changed);
 }
 
 void ClockLabel::paintEvent(QPaintEvent* event) {
@@ -263,16 +275,18 @@ void ClockLabel::paintEvent(QPaintEvent* event) {
         // blend even where the clip hides it.
         const QRegion& area = event->region();
         QGlyphRun run = line_.Runs.front();
-        QList<quint32> glyphs;
-        QList<QPointF> positions;
-        for (qsizetype i = 0; i < line_.Ink.size(); ++i) {
-            if (line_.Ink[i].isEmpty() ||
-                !area.intersects(line_.Ink[i].toAlignedRect().adjusted(-1, -1, 1, 1)))
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        paintGlyphs_.clear();
+        paintPositions_.clear();
+        for (qsizetype i = 0; i < line_.Reach.size(); ++i) {
+            if (line_.Reach[i].isEmpty() || !area.intersects(line_.Reach[i]))
                 continue;
-            glyphs.append(run.glyphIndexes()[i]);
-            positions.append(run.positions()[i]);
+            paintGlyphs_.append(glyphs[i]);
+            paintPositions_.append(positions[i]);
         }
-        run.setRawData(glyphs.constData(), positions.constData(), glyphs.size());
+        run.setRawData(paintGlyphs_.constData(), paintPositions_.constData(),
+                       paintGlyphs_.size());
         painter.drawGlyphRun(line_.Origin, run);
     });
 }

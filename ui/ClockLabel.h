@@ -51,6 +51,7 @@ private:
         std::unique_ptr<QTextLayout> Layout; // of Text before any digit was swapped
         QList<QGlyphRun> Runs;
         QList<QRectF> Ink; // of each glyph when there is one run and a glyph per char
+        QList<QRect> Reach; // the pixels each glyph can touch, antialiasing included
         QPointF Origin;    // where the line starts, as QPainter::drawText puts it
         bool OneGlyphPerChar = false;
     };
@@ -67,6 +68,9 @@ private:
     bool dirty_ = true;                // the font, size or text changed otherwise
     std::optional<DigitCells> digits_; // for the font laid out
     bool digitsProbed_ = false;
+    // The glyphs of one paint; kept so that a tick allocates nothing.
+    QList<quint32> paintGlyphs_;
+    QList<QPointF> paintPositions_;
 };
 
 } // namespace orv
