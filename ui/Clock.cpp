@@ -16,6 +16,7 @@
 #include "SettingsPath.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -47,7 +48,10 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui_(std::make_unique<Ui::TClockForm>()), env_(std::move(env)) {
     ui_->setupUi(this);
-    setWindowIcon(orv::ProgramIcon());
+    // The program sets the application's icon, which every window shows;
+    // decoding it again would cost the start as much as the first time.
+    if (QApplication::windowIcon().isNull())
+        setWindowIcon(orv::ProgramIcon());
 
     if (!env_.Clock) {
         ownClock_ = std::make_unique<orv::SystemClock>();

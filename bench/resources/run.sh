@@ -4,8 +4,8 @@
 # with seconds, the two figures; two-digit figures in the minimal clock).
 # usage: [FIGURES=0] run.sh <orvtimer> <minimal_clock> [seconds, default 60]
 #
-# Start-up is timed for each program alone, alternating, median of 15 after one
-# warm-up start each. Then both run side by side for the given time from one
+# Start-up is timed for each program alone, alternating, median of STARTS (41)
+# after one warm-up start each, from exec to the X server's map event. Then both run side by side for the given time from one
 # common start: RSS is read at 10 s; CPU time and wake-ups (voluntary context
 # switches, per thread) over the part after 10 s; then strace counts the system
 # calls of both for STRACE_S seconds. Last, both run under callgrind, dumped
@@ -16,6 +16,9 @@ set -euo pipefail
 # shellcheck source-path=SCRIPTDIR/../../tests/e2e
 . "$(dirname "$0")/../../tests/e2e/lib.sh"
 MINIMAL=$(realpath "$2")
+TIME_TO_MAP=$(dirname "$MINIMAL")/time_to_map
+[ -x "$TIME_TO_MAP" ] || fail "no time_to_map beside $MINIMAL"
+STARTS=${STARTS:-41}
 RUN_S=${3:-60}
 STRACE_S=${STRACE_S:-18}
 CALLGRIND_WARM_S=${CALLGRIND_WARM_S:-30}
@@ -54,24 +57,10 @@ wakeups() {
     done
 }
 
-# startup_us TITLE-RE PROGRAM [ARGS...]: microseconds from exec to a mapped
-# window, and the CPU nanoseconds spent by then.
+# startup_us NAME PROGRAM [ARGS...]: microseconds from exec to the mapping of
+# a window so named, and the CPU nanoseconds spent by then.
 startup_us() {
-    local re=$1 t0 t1 pid deadline ns
-    shift
-    t0=${EPOCHREALTIME/[.,]/}
-    "$@" >>"$E2E_DIR/bench.log" 2>&1 &
-    pid=$!
-    deadline=$((t0 + 30000000))
-    while [ -z "$(windows_named "$re")" ]; do
-        ((${EPOCHREALTIME/[.,]/} < deadline)) || fail "$1 showed no window"
-    done
-    t1=${EPOCHREALTIME/[.,]/}
-    ns=$(run_ns "$pid")
-    kill -TERM "$pid"
-    wait "$pid" || true
-    wait_for 10 no_window "$re" || fail "$1 left its window"
-    echo "$((t1 - t0)) $ns"
+    "$TIME_TO_MAP" "$@" 2>>"$E2E_DIR/bench.log" || fail "$2 showed no window named $1"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -81,13 +70,13 @@ ours_us=()
 minimal_us=()
 ours_cpu=()
 minimal_cpu=()
-startup_us "$OURS_RE" "$APP" >/dev/null
-startup_us "$MINIMAL_RE" "$MINIMAL" "$MINIMAL_TEXT" >/dev/null
-for _ in $(seq 15); do
-    read -r us ns <<<"$(startup_us "$OURS_RE" "$APP")"
+startup_us "$TITLE" "$APP" >/dev/null
+startup_us minimal_clock "$MINIMAL" "$MINIMAL_TEXT" >/dev/null
+for _ in $(seq "$STARTS"); do
+    read -r us ns <<<"$(startup_us "$TITLE" "$APP")"
     ours_us+=("$us")
     ours_cpu+=("$ns")
-    read -r us ns <<<"$(startup_us "$MINIMAL_RE" "$MINIMAL" "$MINIMAL_TEXT")"
+    read -r us ns <<<"$(startup_us minimal_clock "$MINIMAL" "$MINIMAL_TEXT")"
     minimal_us+=("$us")
     minimal_cpu+=("$ns")
 done
