@@ -5,6 +5,7 @@
 #include "Guard.h"
 
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
@@ -79,6 +80,7 @@ void ClockLabel::LayOut() {
         if (shapes_.size() == KeptShapes)
             shapes_.erase(shapes_.begin());
         shapes_.push_back(std::move(line_));
+        KeepOnlyLastDrawing();
     }
     line_ = Line{};
     line_.Text = text();
@@ -215,21 +217,38 @@ bool ClockLabel::TakeLineShapedLike(const QString& text) {
     if (kept == shapes_.end())
         return false;
     std::swap(line_, *kept);
+    // The line just left is the one likeliest to come back.
+    std::rotate(kept, kept + 1, shapes_.end());
+    KeepOnlyLastDrawing();
     return true;
+}
+
+// The pixels of the line shown last before the current one stay; those of
+// older shapes go, to keep the memory to two drawings.
+void ClockLabel::KeepOnlyLastDrawing() {
+    for (std::size_t i = 0; i + 1 < shapes_.size(); ++i) {
+        shapes_[i].Drawn = QImage();
+        shapes_[i].Stale = QRegion();
+    }
 }
 
 void ClockLabel::setText(const QString& text) {
     if (text == QLabel::text())
         return;
     std::optional<QRegion> changed = DrawnByUs() ? SwapDigits(text) : std::nullopt;
-    // Another shape laid out before: its glyphs all move, but need no shaping.
+    if (changed)
+        line_.Stale |= *changed;
+    // Another shape laid out before: its glyphs all move, but need no shaping,
+    // and its drawing needs only the digits that changed since it was shown.
     if (!changed && DrawnByUs() && !dirty_ && line_.Text == QLabel::text() &&
         TakeLineShapedLike(text)) {
         changed = SwapDigitsIn(text);
-        if (changed)
+        if (changed) {
+            line_.Stale |= *changed;
             changed = QRegion(rect());
-        else
+        } else {
             dirty_ = true;
+        }
     }
     if (!changed) {
         dirty_ = true;
@@ -270,25 +289,78 @@ void ClockLabel::paintEvent(QPaintEvent* event) {
                 painter.drawGlyphRun(line_.Origin, run);
             return;
         }
-        // Only the glyphs that reach into the part to paint: Qt loads a blank
-        // glyph (a space) anew each time it is drawn, and every other costs a
-        // blend even where the clip hides it.
-        const QRegion& area = event->region();
-        QGlyphRun run = line_.Runs.front();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        paintGlyphs_.clear();
-        paintPositions_.clear();
-        for (qsizetype i = 0; i < line_.Reach.size(); ++i) {
-            if (line_.Reach[i].isEmpty() || !area.intersects(line_.Reach[i]))
-                continue;
-            paintGlyphs_.append(glyphs[i]);
-            paintPositions_.append(positions[i]);
-        }
-        run.setRawData(paintGlyphs_.constData(), paintPositions_.constData(),
-                       paintGlyphs_.size());
-        painter.drawGlyphRun(line_.Origin, run);
+        if (!PaintFromDrawing(painter, event->region()))
+            DrawGlyphs(painter, event->region());
     });
+}
+
+// Only the glyphs that reach into `area`: Qt loads a blank glyph (a space)
+// anew each time it is drawn, and every other costs a blend even where the
+// clip hides it.
+void ClockLabel::DrawGlyphs(QPainter& painter, const QRegion& area) {
+    QGlyphRun run = line_.Runs.front();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    paintGlyphs_.clear();
+    paintPositions_.clear();
+    for (qsizetype i = 0; i < line_.Reach.size(); ++i) {
+        if (line_.Reach[i].isEmpty() || !area.intersects(line_.Reach[i]))
+            continue;
+        paintGlyphs_.append(glyphs[i]);
+        paintPositions_.append(positions[i]);
+    }
+    run.setRawData(paintGlyphs_.constData(), paintPositions_.constData(), paintGlyphs_.size());
+    painter.drawGlyphRun(line_.Origin, run);
+}
+
+// Copies `area` from the line's drawing, after drawing its stale part; false
+// when the surface is not one the drawing can stand in for pixel for pixel: a
+// plain image, whole device pixels from the label's corner, and a solid
+// background that Qt fills in full.
+bool ClockLabel::PaintFromDrawing(QPainter& painter, const QRegion& area) {
+    const QBrush back = palette().brush(backgroundRole());
+    if (!autoFillBackground() || back.style() != Qt::SolidPattern || !back.isOpaque())
+        return false;
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* surface = engine ? engine->paintDevice() : nullptr;
+    if (!surface || surface->devType() != QInternal::Image)
+        return false;
+    const QImage::Format format = static_cast<const QImage*>(surface)->format();
+    const qreal ratio = devicePixelRatioF();
+    const QTransform toSurface = painter.deviceTransform();
+    const QSizeF pixels = QSizeF(size()) * ratio;
+    if (toSurface.type() > QTransform::TxScale || toSurface.m11() != ratio ||
+        toSurface.m22() != ratio || toSurface.dx() != std::round(toSurface.dx()) ||
+        toSurface.dy() != std::round(toSurface.dy()) ||
+        pixels.width() != std::round(pixels.width()) ||
+        pixels.height() != std::round(pixels.height()))
+        return false;
+
+    const QBrush fore = painter.pen().brush();
+    if (line_.Drawn.size() != pixels.toSize() || line_.Drawn.format() != format ||
+        line_.Drawn.devicePixelRatio() != ratio || line_.DrawnBack != back ||
+        line_.DrawnFore != fore) {
+        line_.Drawn = QImage(pixels.toSize(), format);
+        if (line_.Drawn.isNull())
+            return false;
+        line_.Drawn.setDevicePixelRatio(ratio);
+        line_.DrawnBack = back;
+        line_.DrawnFore = fore;
+        line_.Stale = rect();
+    }
+    if (!line_.Stale.isEmpty()) {
+        QPainter drawing(&line_.Drawn);
+        drawing.setPen(painter.pen());
+        drawing.setClipRegion(line_.Stale);
+        for (const QRect& r : line_.Stale)
+            drawing.fillRect(r, back);
+        DrawGlyphs(drawing, line_.Stale);
+        line_.Stale = QRegion();
+    }
+    for (const QRect& r : area)
+        painter.drawImage(QRectF(r), line_.Drawn,
+                          QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    return true;
 }
 
 void ClockLabel::changeEvent(QEvent* event) {

@@ -4,7 +4,9 @@
 // does itself, pixel for pixel as a QLabel would: the line is laid out once per
 // font or size, and a new text that only changes digits repaints those alone.
 
+#include <QBrush>
 #include <QGlyphRun>
+#include <QImage>
 #include <QLabel>
 #include <QList>
 #include <QRegion>
@@ -54,10 +56,21 @@ private:
         QList<QRect> Reach; // the pixels each glyph can touch, antialiasing included
         QPointF Origin;    // where the line starts, as QPainter::drawText puts it
         bool OneGlyphPerChar = false;
+        // The label's pixels as last drawn for this line, in the format of
+        // the surface they go to, and the colours they were drawn in; Stale is
+        // where they do not show Text yet. A figure that flips between two
+        // widths (99 and 100) moves every glyph, but the other width's line
+        // has its pixels ready here.
+        QImage Drawn;
+        QBrush DrawnBack, DrawnFore;
+        QRegion Stale;
     };
 
     std::optional<QRegion> SwapDigitsIn(const QString& text);
     bool TakeLineShapedLike(const QString& text);
+    void KeepOnlyLastDrawing();
+    void DrawGlyphs(QPainter& painter, const QRegion& area);
+    bool PaintFromDrawing(QPainter& painter, const QRegion& area);
     void Forget();
 
     Line line_;
