@@ -16,6 +16,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <chrono>
@@ -27,6 +28,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 namespace {
@@ -331,6 +335,12 @@ int RunOrvTimer(int argc, char** argv) {
         env.Separators = orv::ReadLocaleSeparators();
         state.form = std::make_unique<TClockForm>(std::move(env));
         state.form->show();
+#if defined(__GLIBC__)
+        // Start-up frees much of what it took (the font configuration, the
+        // probe of the digits at the first tick), but the C library keeps
+        // freed pages unless asked; the strip then runs all day.
+        QTimer::singleShot(std::chrono::seconds(3), [] { ::malloc_trim(0); });
+#endif
         if (!terminationRequested)
             app.exec();
     }
