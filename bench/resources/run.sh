@@ -2,15 +2,16 @@
 # Compares what orvtimer costs with minimal_clock, on a private Xvfb, both
 # showing the same longest clock text (four-digit year, day name, 12-hour time
 # with seconds, the two figures; two-digit figures in the minimal clock).
-# usage: [FIGURES=0] run.sh <orvtimer> <minimal_clock> [seconds, default 60]
+# usage: [FIGURES=0] [ROUNDS=3] run.sh <orvtimer> <minimal_clock> [seconds, default 40]
 #
 # Start-up is timed for each program alone, alternating, median of STARTS (41)
-# after one warm-up start each, from exec to the X server's map event. Then both run side by side for the given time from one
-# common start: RSS is read at 10 s; CPU time and wake-ups (voluntary context
-# switches, per thread) over the part after 10 s; then strace counts the system
-# calls of both for STRACE_S seconds. Last, both run under callgrind, dumped
-# CALLGRIND_WARM_S seconds after their windows show and CALLGRIND_S seconds
-# later: the second dump holds the instructions between the two.
+# after one warm-up start each, from exec to the X server's map event. Then
+# each runs alone for the given time, in turns, ROUNDS times: RSS is read at
+# 10 s, CPU time and wake-ups (voluntary context switches, per thread) over
+# the part after 10 s; the medians are shown. Then both run side by side while
+# strace counts their system calls for STRACE_S seconds. Last, both run under
+# callgrind, dumped CALLGRIND_WARM_S seconds after their windows show and
+# CALLGRIND_S seconds later: the second dump holds the instructions between.
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 <orvtimer> <minimal_clock> [seconds]" >&2; exit 2; }
 # shellcheck source-path=SCRIPTDIR/../../tests/e2e
@@ -19,12 +20,13 @@ MINIMAL=$(realpath "$2")
 TIME_TO_MAP=$(dirname "$MINIMAL")/time_to_map
 [ -x "$TIME_TO_MAP" ] || fail "no time_to_map beside $MINIMAL"
 STARTS=${STARTS:-41}
-RUN_S=${3:-60}
+RUN_S=${3:-40}
+ROUNDS=${ROUNDS:-3}
 STRACE_S=${STRACE_S:-18}
 CALLGRIND_WARM_S=${CALLGRIND_WARM_S:-30}
 CALLGRIND_S=${CALLGRIND_S:-27}
 TICK_MS=900
-((RUN_S > 10)) || fail "the side-by-side run must last more than 10 s"
+((RUN_S > 10)) || fail "each turn must last more than 10 s"
 for tool in strace valgrind callgrind_control; do
     command -v "$tool" >/dev/null || fail "$tool is missing: apt-get install strace valgrind"
 done
@@ -85,47 +87,77 @@ minimal_start=$(printf '%s\n' "${minimal_us[@]}" | median)
 ours_start_cpu=$(printf '%s\n' "${ours_cpu[@]}" | median)
 minimal_start_cpu=$(printf '%s\n' "${minimal_cpu[@]}" | median)
 
-# --- side by side ---
+# --- each alone, in turns ---
+# Run side by side, the two 900 ms timers fire together, and whichever runs
+# second finds the CPU awake and the Qt code in its caches; alone, each pays
+# for its own wake-up. ROUNDS turns each, medians.
+# snapshot PID FILE: the CPU nanoseconds on the first line, then the threads.
+snapshot() { { run_ns "$1"; wakeups "$1"; } >"$2"; }
+# per_thread FILE-A FILE-B MS: "thread rate" of wake-ups per second, the total last.
+per_thread() {
+    awk -F: -v ms="$3" 'FNR == 1 { next } NR == FNR { before[$1] = $3; next }
+        { n = $3 - before[$1]; total += n; printf "%s %.2f\n", $2, n * 1000 / ms }
+        END { printf "total %.2f\n", total * 1000 / ms }' "$1" "$2"
+}
+# cpu_per_min FILE-A FILE-B MS: CPU milliseconds per minute between the snapshots.
+cpu_per_min() {
+    awk -v ms="$3" 'FNR == 1 { ns[NR == FNR] = $1 }
+        END { printf "%.1f", (ns[0] - ns[1]) / 1e6 * 60000 / ms }' "$1" "$2"
+}
+# alone NAME RE PROGRAM [ARGS...]: one turn; sets R_RSS, R_T (CPU ticks),
+# R_CPU (ms per minute) and R_WAKES, and leaves NAME.threads.
+alone() {
+    local name=$1 re=$2 pid t0 t10
+    shift 2
+    "$@" >>"$E2E_DIR/bench.log" 2>&1 &
+    pid=$!
+    APP_PIDS+=("$pid")
+    t0=$(now_ms)
+    wait_window "$re" >/dev/null
+    sleep_until $((t0 + 10000))
+    R_RSS=$(rss_kb "$pid")
+    snapshot "$pid" "$E2E_DIR/$name.10"
+    t10=$(now_ms)
+    sleep_until $((t0 + RUN_S * 1000))
+    R_T=$(cpu_ticks "$pid")
+    snapshot "$pid" "$E2E_DIR/$name.end"
+    window_ms=$(($(now_ms) - t10))
+    kill -TERM "$pid"
+    wait "$pid" || true
+    wait_no_window "$re"
+    per_thread "$E2E_DIR/$name.10" "$E2E_DIR/$name.end" "$window_ms" >"$E2E_DIR/$name.threads"
+    R_CPU=$(cpu_per_min "$E2E_DIR/$name.10" "$E2E_DIR/$name.end" "$window_ms")
+    R_WAKES=$(awk '$1 == "total" { print $2 }' "$E2E_DIR/$name.threads")
+}
+ours_rss_all=() ours_t_all=() ours_cpu_all=() ours_wakes_all=()
+minimal_rss_all=() minimal_t_all=() minimal_cpu_all=() minimal_wakes_all=()
+for _ in $(seq "$ROUNDS"); do
+    alone ours "$OURS_RE" "$APP"
+    ours_rss_all+=("$R_RSS") ours_t_all+=("$R_T") ours_cpu_all+=("$R_CPU") ours_wakes_all+=("$R_WAKES")
+    alone minimal "$MINIMAL_RE" "$MINIMAL" "$MINIMAL_TEXT"
+    minimal_rss_all+=("$R_RSS") minimal_t_all+=("$R_T") minimal_cpu_all+=("$R_CPU")
+    minimal_wakes_all+=("$R_WAKES")
+done
+ours_threads=$(cat "$E2E_DIR/ours.threads")
+minimal_threads=$(cat "$E2E_DIR/minimal.threads")
+med() { printf '%s\n' "$@" | median; }
+ours_rss=$(med "${ours_rss_all[@]}")
+minimal_rss=$(med "${minimal_rss_all[@]}")
+ours_t=$(med "${ours_t_all[@]}")
+minimal_t=$(med "${minimal_t_all[@]}")
+ours_cpu_min=$(med "${ours_cpu_all[@]}")
+minimal_cpu_min=$(med "${minimal_cpu_all[@]}")
+ours_wakes=$(med "${ours_wakes_all[@]}")
+minimal_wakes=$(med "${minimal_wakes_all[@]}")
+
+# --- side by side, counted rather than timed ---
 start_app
 ours=$APP_PID
 "$MINIMAL" "$MINIMAL_TEXT" >>"$E2E_DIR/bench.log" 2>&1 &
 minimal=$!
 APP_PIDS+=("$minimal")
-t0=$(now_ms)
 wait_window "$OURS_RE" >/dev/null
 wait_window "$MINIMAL_RE" >/dev/null
-sleep_until $((t0 + 10000))
-ours_rss=$(rss_kb "$ours")
-minimal_rss=$(rss_kb "$minimal")
-# snapshot PID FILE: the CPU nanoseconds on the first line, then the threads.
-snapshot() { { run_ns "$1"; wakeups "$1"; } >"$2"; }
-snapshot "$ours" "$E2E_DIR/ours.10"
-snapshot "$minimal" "$E2E_DIR/minimal.10"
-t10=$(now_ms)
-sleep_until $((t0 + RUN_S * 1000))
-ours_t=$(cpu_ticks "$ours")
-minimal_t=$(cpu_ticks "$minimal")
-snapshot "$ours" "$E2E_DIR/ours.end"
-snapshot "$minimal" "$E2E_DIR/minimal.end"
-window_ms=$(($(now_ms) - t10))
-
-# per_thread NAME: "thread rate" of wake-ups per second, the total last.
-per_thread() {
-    awk -F: -v ms="$window_ms" 'FNR == 1 { next } NR == FNR { before[$1] = $3; next }
-        { n = $3 - before[$1]; total += n; printf "%s %.2f\n", $2, n * 1000 / ms }
-        END { printf "total %.2f\n", total * 1000 / ms }' "$E2E_DIR/$1.10" "$E2E_DIR/$1.end"
-}
-# cpu_per_min NAME: CPU milliseconds per minute between the snapshots.
-cpu_per_min() {
-    awk -v ms="$window_ms" 'FNR == 1 { ns[NR == FNR] = $1 }
-        END { printf "%.1f", (ns[0] - ns[1]) / 1e6 * 60000 / ms }' "$E2E_DIR/$1.10" "$E2E_DIR/$1.end"
-}
-ours_threads=$(per_thread ours)
-minimal_threads=$(per_thread minimal)
-ours_wakes=$(awk '$1 == "total" { print $2 }' <<<"$ours_threads")
-minimal_wakes=$(awk '$1 == "total" { print $2 }' <<<"$minimal_threads")
-ours_cpu_min=$(cpu_per_min ours)
-minimal_cpu_min=$(cpu_per_min minimal)
 
 # --- system calls, all threads ---
 # The calls column of the total line (an errors column may follow it).
@@ -204,10 +236,11 @@ row "  CPU by then (ms, median, schedstat)" \
     "$(awk -v u="$ours_start_cpu" 'BEGIN { printf "%.1f", u / 1e6 }')" \
     "$(awk -v u="$minimal_start_cpu" 'BEGIN { printf "%.1f", u / 1e6 }')" ""
 row "system calls per tick (strace -f -c)" "$ours_calls" "$minimal_calls" ""
-row "CPU utime+stime over ${RUN_S} s (s)" "$(awk -v t="$ours_t" -v h="$hz" 'BEGIN { print t / h }')" \
+row "CPU utime+stime over a ${RUN_S} s turn (s)" "$(awk -v t="$ours_t" -v h="$hz" 'BEGIN { print t / h }')" \
     "$(awk -v t="$minimal_t" -v h="$hz" 'BEGIN { print t / h }')" ""
 echo
-echo "wake-ups per second by thread (after 10 s, ${window_ms} ms):"
+echo "CPU per minute in each turn (ms): orvtimer ${ours_cpu_all[*]}; minimal ${minimal_cpu_all[*]}"
+echo "wake-ups per second by thread (last turn, after 10 s, ${window_ms} ms):"
 echo "  orvtimer: $(grep -v '^total ' <<<"$ours_threads" | tr '\n' ' ')"
 echo "  minimal:  $(grep -v '^total ' <<<"$minimal_threads" | tr '\n' ' ')"
 in_ms() { printf '%s ' "$@" | awk -v d="$1" '{ for (i = 2; i <= NF; i++) printf "%d ", $i / d }'; }
