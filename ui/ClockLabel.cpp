@@ -98,18 +98,16 @@ void ClockLabel::LayOut() {
     line_.Runs = line_.Layout->glyphRuns();
     line_.OneGlyphPerChar =
         line_.Runs.size() == 1 && line_.Runs.front().glyphIndexes().size() == line_.Text.size();
-    line_.Ink.clear();
     line_.Reach.clear();
     if (line_.OneGlyphPerChar) {
         const QGlyphRun& run = line_.Runs.front();
         const QRawFont raw = run.rawFont();
         for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
-            line_.Ink.append(raw.boundingRect(run.glyphIndexes()[i])
-                                 .translated(line_.Origin + run.positions()[i]));
-            line_.Reach.append(ReachOf(line_.Ink.back()));
+            line_.Reach.append(ReachOf(raw.boundingRect(run.glyphIndexes()[i])
+                                           .translated(line_.Origin + run.positions()[i])));
         }
-        paintGlyphs_.reserve(line_.Ink.size());
-        paintPositions_.reserve(line_.Ink.size());
+        paintGlyphs_.reserve(line_.Reach.size());
+        paintPositions_.reserve(line_.Reach.size());
     }
     dirty_ = false;
 }
@@ -192,15 +190,13 @@ std::optional<QRegion> ClockLabel::SwapDigitsIn(const QString& text) {
     QRegion repaint;
     for (const int i : changed) {
         const int digit = text[i].unicode() - u'0';
-        QRectF ink = line_.Ink[i];
+        QRect columns = line_.Reach[i];
         glyphs[i] = digits_->Glyphs[digit];
-        line_.Ink[i] =
-            digits_->Ink[digit].translated(line_.Origin + line_.Runs.front().positions()[i]);
-        line_.Reach[i] = ReachOf(line_.Ink[i]);
-        ink |= line_.Ink[i];
-        // A pixel more on each side for antialiasing; the whole height, which
-        // costs nothing more to fill.
-        const QRect columns = ink.toAlignedRect().adjusted(-1, 0, 1, 0);
+        line_.Reach[i] = ReachOf(
+            digits_->Ink[digit].translated(line_.Origin + line_.Runs.front().positions()[i]));
+        columns |= line_.Reach[i];
+        // The columns both glyphs reach, antialiasing included; the whole
+        // height, which costs nothing more to fill.
         repaint |= QRect(columns.left(), 0, columns.width(), height()) & rect();
     }
     line_.Runs.front().setGlyphIndexes(glyphs);

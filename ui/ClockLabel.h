@@ -52,8 +52,9 @@ private:
         QString Text;                        // the text Runs holds the glyphs of
         std::unique_ptr<QTextLayout> Layout; // of Text before any digit was swapped
         QList<QGlyphRun> Runs;
-        QList<QRectF> Ink; // of each glyph when there is one run and a glyph per char
-        QList<QRect> Reach; // the pixels each glyph can touch, antialiasing included
+        // The pixels each glyph can touch, antialiasing included, when there
+        // is one run and a glyph per char.
+        QList<QRect> Reach;
         QPointF Origin;    // where the line starts, as QPainter::drawText puts it
         bool OneGlyphPerChar = false;
         // The label's pixels as last drawn for this line, in the format of
