@@ -42,17 +42,17 @@ RC
         tint2 -c "$E2E_DIR/tint2rc" >>"$E2E_DIR/panel.log" 2>&1 &
         APP_PIDS[panel_slot]=$!
         wait_for $((WAIT / 2)) panel_reserved && return 0
-        panel_state "$try" >&2
+        panel_state "$try" "${APP_PIDS[panel_slot]}" >&2
         kill -TERM "${APP_PIDS[panel_slot]}" 2>/dev/null || true
         wait_for 5 is_gone "${APP_PIDS[panel_slot]}" || kill -KILL "${APP_PIDS[panel_slot]}" 2>/dev/null || true
     done
     fail "the panel reserves no space: $(xprop -root _NET_WORKAREA)"
 }
 
-# What the panel and the window manager made of each other.
+# panel_state TRY PID: what the panel and the window manager made of each other.
 panel_state() {
     local w
-    echo "--- panel try $1: pid ${APP_PIDS[panel_slot]} $(is_gone "${APP_PIDS[panel_slot]}" && echo gone || echo running)"
+    echo "--- panel try $1: pid $2 $(is_gone "$2" && echo gone || echo running)"
     xprop -root _NET_WORKAREA _NET_CLIENT_LIST _NET_SUPPORTING_WM_CHECK
     for w in $(xdotool search --classname tint2 2>/dev/null); do
         echo "window $w: $(xwininfo -id "$w" | grep -E 'Map State|geometry')"
