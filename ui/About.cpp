@@ -2,6 +2,7 @@
 
 #include "About.h"
 
+#include "Desktop.h"
 #include "DialogFrame.h"
 #include "GlyphButton.h"
 #include "ProgramIcon.h"
@@ -19,11 +20,11 @@ const QColor LightButtonFace(192, 192, 192);
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+TAboutBox::TAboutBox(orv::Desktop& desktop, QWidget* parent) : QDialog(parent) {
     Ui::TAboutBox ui;
     ui.setupUi(this);
-    orv::SetDialogFrame(*this);
-    orv::CentreOnScreen(*this);
+    orv::SetDialogFrame(*this, desktop);
+    desktop.CentreDialog(*this);
     setFixedSize(354, 125);
 
     orv::SetPaletteColor(*this, QPalette::Window, LightButtonFace);

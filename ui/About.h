@@ -10,11 +10,15 @@ namespace Ui {
 class TAboutBox;
 }
 
+namespace orv {
+class Desktop;
+}
+
 class TAboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit TAboutBox(orv::Desktop& desktop, QWidget* parent = nullptr);
     ~TAboutBox() override;
 
     // Only the close box gets here (Esc does nothing): answer 2.

@@ -2,34 +2,24 @@
 
 #include "Choosers.h"
 
-#include "DesktopHints.h"
+#include "Desktop.h"
 #include "FontChooser.h"
 #include "QtValues.h"
 
 #include <QColorDialog>
 
 namespace orv {
-namespace {
 
-class DesktopChoosers final : public Choosers {
-public:
-    std::optional<FontDesc> ChooseFont(QWidget* parent, const FontDesc& initial) override {
-        return FontChooser::Choose(parent, initial);
-    }
-    std::optional<Color> ChooseColor(QWidget* parent, Color initial) override {
-        QColorDialog chooser(ToQColor(initial), parent);
-        MakeStripDialog(chooser);
-        if (chooser.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return FromQColor(chooser.selectedColor());
-    }
-};
+std::optional<FontDesc> StandardChoosers::ChooseFont(QWidget* parent, const FontDesc& initial) {
+    return FontChooser::Choose(parent, initial, desktop_);
+}
 
-} // namespace
-
-Choosers& StandardChoosers() {
-    static DesktopChoosers choosers;
-    return choosers;
+std::optional<Color> StandardChoosers::ChooseColor(QWidget* parent, Color initial) {
+    QColorDialog chooser(ToQColor(initial), parent);
+    desktop_.MakeStripDialog(chooser);
+    if (chooser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return FromQColor(chooser.selectedColor());
 }
 
 } // namespace orv

@@ -19,7 +19,18 @@ public:
     virtual std::optional<Color> ChooseColor(QWidget* parent, Color initial) = 0;
 };
 
-// The font chooser of our own and the standard colour chooser.
-Choosers& StandardChoosers();
+class Desktop;
+
+// The font chooser of our own and the standard colour chooser, as dialogs of
+// the strip on `desktop`.
+class StandardChoosers final : public Choosers {
+public:
+    explicit StandardChoosers(Desktop& desktop) : desktop_(desktop) {}
+    std::optional<FontDesc> ChooseFont(QWidget* parent, const FontDesc& initial) override;
+    std::optional<Color> ChooseColor(QWidget* parent, Color initial) override;
+
+private:
+    Desktop& desktop_;
+};
 
 } // namespace orv

@@ -5,7 +5,8 @@
 
 #include "About.h"
 #include "Choosers.h"
-#include "DesktopHints.h"
+#include "Desktop.h"
+#include "DesktopPlatform.h"
 #include "DialogFrame.h"
 #include "Guard.h"
 #include "Platform.h"
@@ -61,6 +62,14 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
         ownResources_ = std::make_unique<orv::ProcResources>();
         env_.Resources = ownResources_.get();
     }
+    if (!env_.Desktop) {
+        ownDesktop_ = orv::MakeDesktop();
+        env_.Desktop = ownDesktop_.get();
+    }
+    if (!env_.Choosers) {
+        ownChoosers_ = std::make_unique<orv::StandardChoosers>(Desktop());
+        env_.Choosers = ownChoosers_.get();
+    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -80,14 +89,14 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
 
     // A new resolution or monitor layout would leave the strip in mid-air or
     // on no monitor at all; it follows its edge.
-    orv::WatchScreenLayout(this, [this] {
+    Desktop().WatchMonitors(this, [this] {
         if (state_.Fields.Moving)
             return;
         state_.Look.Left = static_cast<std::int16_t>(
-            orv::LeftKeptOnMonitor(orv::ScreenLayout(), state_.Look.Left, width()));
+            orv::LeftKeptOnMonitor(Desktop().Monitors(), state_.Look.Left, width()));
         Dock();
     });
-    orv::MakeDesktopStrip(*this);
+    Desktop().MakeStrip(*this);
 
     Label()->installEventFilter(this);
     ApplyLabelColors();
@@ -163,7 +172,7 @@ void TClockForm::SetState(const orv::ClockState& state) {
 void TClockForm::ShowState() {
     Label()->setFont(orv::ToQFont(state_.Look.Font));
     ApplyLabelColors();
-    SetStayOnTop(state_.Look.StayOnTop);
+    Desktop().SetStayOnTop(*this, state_.Look.StayOnTop);
     Dock();
 }
 
@@ -195,25 +204,9 @@ void TClockForm::FitWindowToText() {
 }
 
 void TClockForm::Dock() {
-    move(state_.Look.Left,
-         orv::DockedTop(orv::ScreenLayout(), state_.Look.Left, height(), state_.Fields.TopSide));
-}
-
-void TClockForm::SetStayOnTop(bool on) {
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
-        return;
-    // The flag takes a new native window. Made here, while the form is
-    // hidden, it gets the desktop hints before it is first mapped: window
-    // managers read the window type only then.
-    const bool wasVisible = isVisible();
-    const QPoint place = pos();
-    if (wasVisible)
-        hide();
-    destroy();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    move(place);
-    if (wasVisible)
-        show();
+    const int top =
+        orv::DockedTop(Desktop().Monitors(), state_.Look.Left, height(), state_.Fields.TopSide);
+    Desktop().PlaceStrip(*this, QPoint(state_.Look.Left, top), state_.Fields.TopSide);
 }
 
 // What is drawn: the state's colours, swapped while in move mode.
@@ -248,14 +241,13 @@ void TClockForm::Exit1Click() {
 }
 
 void TClockForm::About1Click() {
-    AboutBox = new TAboutBox(nullptr);
+    AboutBox = new TAboutBox(Desktop(), nullptr);
     const DialogHandle<TAboutBox> box(AboutBox);
     box->exec();
 }
 
 void TClockForm::Preference1Click() {
-    orv::Choosers& choosers = env_.Choosers ? *env_.Choosers : orv::StandardChoosers();
-    PrefDlg = new TPrefDlg(state_, choosers,
+    PrefDlg = new TPrefDlg(state_, Desktop(), *env_.Choosers,
                            [this](const orv::ClockState& edited) { PrefDlgOK(edited); });
     const DialogHandle<TPrefDlg> dialog(PrefDlg);
     if (dialog->exec() == QDialog::Accepted)
@@ -275,7 +267,7 @@ void TClockForm::ShowAppException(const QString& message) {
         return;
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok);
-    orv::MakeStripDialog(box);
+    Desktop().MakeStripDialog(box);
     box.exec();
 }
 
@@ -363,11 +355,11 @@ void TClockForm::ClockLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModif
         return;
     const QPoint pointer = Label()->mapToGlobal(at);
     const orv::DragPlace place =
-        orv::DraggedPlace(orv::ScreenLayout(), x() + at.x() - state_.Fields.DragX, width(),
+        orv::DraggedPlace(Desktop().Monitors(), x() + at.x() - state_.Fields.DragX, width(),
                           height(), {pointer.x(), pointer.y()});
     state_.Fields.TopSide = place.TopSide;
     state_.Look.Left = static_cast<std::int16_t>(place.Left);
-    move(place.Left, place.Top);
+    Desktop().PlaceStrip(*this, QPoint(place.Left, place.Top), place.TopSide);
 }
 
 void TClockForm::ClockLabelMouseUp(Qt::MouseButton, QPoint) {

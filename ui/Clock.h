@@ -23,6 +23,7 @@ class TClockForm;
 
 namespace orv {
 class Choosers;
+class Desktop;
 }
 
 // What the window reads from the machine and whom it asks; tests replace
@@ -33,6 +34,7 @@ struct ClockFormEnv {
     orv::Separators Separators{};             // read once at start by main
     QString SettingsPath;                     // SettingsFilePath()
     orv::Choosers* Choosers = nullptr;        // the standard font and colour choosers
+    orv::Desktop* Desktop = nullptr;          // the one MakeDesktop picks for the platform
     std::function<void(const QString& message)> ShowMessage; // the error box
 };
 
@@ -63,7 +65,6 @@ private:
     QString ComposeClockText() const;
     void LoadSettings();
     void ShowState();
-    void SetStayOnTop(bool on); // re-creates the native window when it changes
     void Dock();
     void Exit1Click();
     void About1Click();
@@ -79,6 +80,7 @@ private:
     void PopupAt(QPoint globalPos);
     void ApplyLabelColors();
     orv::ClockLabel* Label() const; // its setText repaints only what changed
+    orv::Desktop& Desktop() const { return *env_.Desktop; }
     QPoint LabelPoint(const QMouseEvent& event) const;
     void AddMenuItem(const char* name, const QString& caption, void (TClockForm::*handler)());
 
@@ -86,6 +88,8 @@ private:
     ClockFormEnv env_;
     std::unique_ptr<orv::ClockSource> ownClock_;
     std::unique_ptr<orv::ResourceSource> ownResources_;
+    std::unique_ptr<orv::Desktop> ownDesktop_;
+    std::unique_ptr<orv::Choosers> ownChoosers_;
     orv::ClockState state_;
 
     QTimer* Timer1 = nullptr;

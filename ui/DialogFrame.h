@@ -1,7 +1,7 @@
 #pragma once
-// What the program's dialogs share: the fixed, application-modal dialog frame
-// centred on the screen, the clickable panel of the preferences dialog, and
-// the setter for one colour of a widget's palette.
+// What the program's dialogs share: the fixed, application-modal dialog
+// frame, the clickable panel of the preferences dialog, and the setter for
+// one colour of a widget's palette.
 
 #include <QLabel>
 #include <QPalette>
@@ -10,14 +10,11 @@ class QDialog;
 
 namespace orv {
 
-// A fixed dialog frame with the close box as its only button; application-modal,
-// and a dialog of the strip on the desktop (see MakeStripDialog).
-void SetDialogFrame(QDialog& dialog);
+class Desktop;
 
-// Centres the dialog's whole frame on the screen that holds the mouse pointer
-// each time it is shown. X11 tells a window its frame only once it is mapped,
-// so the frame last drawn around one of our dialogs stands in until then.
-void CentreOnScreen(QDialog& dialog);
+// A fixed dialog frame with the close box as its only button; application-modal,
+// and a dialog of the strip on the desktop (see Desktop::MakeStripDialog).
+void SetDialogFrame(QDialog& dialog, Desktop& desktop);
 
 // Sets one role in every colour group of the widget's own palette.
 void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);

@@ -66,11 +66,11 @@ QString FaceName(const QFont& font) {
 
 } // namespace
 
-FontChooser::FontChooser(const FontDesc& initial, QWidget* parent)
+FontChooser::FontChooser(const FontDesc& initial, Desktop& desktop, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::FontChooser>()), initial_(initial),
       lastGoodSize_(std::clamp(initial.Size, MinFontSize, MaxFontSize)) {
     ui_->setupUi(this);
-    SetDialogFrame(*this);
+    SetDialogFrame(*this, desktop);
 
     ui_->Face->setCurrentFont(ToQFont(initial));
     ui_->Style->setCurrentIndex(StyleRowOf(initial));
@@ -121,8 +121,9 @@ FontChooser::FontChooser(const FontDesc& initial, QWidget* parent)
 
 FontChooser::~FontChooser() = default;
 
-std::optional<FontDesc> FontChooser::Choose(QWidget* parent, const FontDesc& initial) {
-    FontChooser chooser(initial, parent);
+std::optional<FontDesc> FontChooser::Choose(QWidget* parent, const FontDesc& initial,
+                                            Desktop& desktop) {
+    FontChooser chooser(initial, desktop, parent);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
     return chooser.Selected();

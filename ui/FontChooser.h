@@ -16,6 +16,8 @@ class FontChooser;
 
 namespace orv {
 
+class Desktop;
+
 inline constexpr int MinFontSize = 6;
 inline constexpr int MaxFontSize = 72;
 
@@ -23,11 +25,12 @@ class FontChooser : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FontChooser(const FontDesc& initial, QWidget* parent = nullptr);
+    FontChooser(const FontDesc& initial, Desktop& desktop, QWidget* parent = nullptr);
     ~FontChooser() override;
 
     // Runs the chooser modally; empty when the user cancelled.
-    static std::optional<FontDesc> Choose(QWidget* parent, const FontDesc& initial);
+    static std::optional<FontDesc> Choose(QWidget* parent, const FontDesc& initial,
+                                          Desktop& desktop);
 
     // The font as the controls show it now.
     FontDesc Selected() const;

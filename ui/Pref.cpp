@@ -3,6 +3,7 @@
 #include "Pref.h"
 
 #include "Choosers.h"
+#include "Desktop.h"
 #include "DialogFrame.h"
 #include "GlyphButton.h"
 #include "Guard.h"
@@ -86,13 +87,13 @@ std::uint8_t PickedRow(const QComboBox* list, std::uint8_t current) {
 
 } // namespace
 
-TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Choosers& choosers, OKHandler onOK,
-                   QWidget* parent)
+TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Choosers& choosers,
+                   OKHandler onOK, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()), choosers_(choosers),
       onOK_(std::move(onOK)), state_(state) {
     ui_->setupUi(this);
-    orv::SetDialogFrame(*this);
-    orv::CentreOnScreen(*this);
+    orv::SetDialogFrame(*this, desktop);
+    desktop.CentreDialog(*this);
     setFixedSize(433, 251);
 
     // A Japanese face of the old desktop; where it is missing Qt falls back

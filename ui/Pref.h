@@ -18,6 +18,7 @@ class TPrefDlg;
 
 namespace orv {
 class Choosers;
+class Desktop;
 }
 
 class TPrefDlg : public QDialog {
@@ -28,8 +29,8 @@ public:
 
     // `onOK` receives the edited state when OK is pressed; the dialog answers
     // OK even when it raises (what it did stays done).
-    TPrefDlg(const orv::ClockState& state, orv::Choosers& choosers, OKHandler onOK,
-             QWidget* parent = nullptr);
+    TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Choosers& choosers,
+             OKHandler onOK, QWidget* parent = nullptr);
     ~TPrefDlg() override;
 
     // Cancel, Esc and the close box all answer 2; QDialog's own answer is 0.

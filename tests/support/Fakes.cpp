@@ -1,4 +1,4 @@
-// The stand-ins for clock, figures and choosers.
+// The stand-ins for clock and figures.
 
 #include "Fakes.h"
 
@@ -22,18 +22,6 @@ void FixedFigures::GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiF
     --AnswersLeft;
     UserFree = User;
     GdiFree = Gdi;
-}
-
-std::optional<FontDesc> StandInChoosers::ChooseFont(QWidget*, const FontDesc& initial) {
-    ++FontRuns;
-    FontAsked = initial;
-    return FontAnswer;
-}
-
-std::optional<Color> StandInChoosers::ChooseColor(QWidget*, Color initial) {
-    ++ColorRuns;
-    ColorAsked = initial;
-    return ColorAnswer;
 }
 
 } // namespace orv::test

@@ -1,13 +1,11 @@
 #pragma once
-// Stand-ins for the machine and the user: a clock that always tells one
-// moment, resource figures that answer as told, choosers answered as told.
+// Stand-ins for the machine: a clock that always tells one moment, resource
+// figures that answer as told.
 
-#include "Choosers.h"
 #include "ClockText.h"
 
 #include <climits>
 #include <cstdint>
-#include <optional>
 
 namespace orv::test {
 
@@ -31,20 +29,6 @@ public:
     int Calls = 0;
 
     void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) override;
-};
-
-// Answers the choosers as a test tells it to and records what they were asked.
-class StandInChoosers final : public Choosers {
-public:
-    std::optional<FontDesc> FontAnswer;
-    std::optional<Color> ColorAnswer;
-    int FontRuns = 0;
-    int ColorRuns = 0;
-    FontDesc FontAsked;
-    Color ColorAsked = 0;
-
-    std::optional<FontDesc> ChooseFont(QWidget* parent, const FontDesc& initial) override;
-    std::optional<Color> ChooseColor(QWidget* parent, Color initial) override;
 };
 
 } // namespace orv::test

@@ -5,6 +5,7 @@
 
 #include "Clock.h"
 #include "Fakes.h"
+#include "StandInChoosers.h"
 
 #include <QEvent>
 #include <QPoint>

@@ -7,6 +7,7 @@
 #include "Clock.h"
 #include "FontChooser.h"
 #include "Pref.h"
+#include "QtDesktop.h"
 #include "QtValues.h"
 #include "Settings.h"
 #include "Strip.h"
@@ -41,6 +42,12 @@ using orv::Color;
 using orv::FontDesc;
 
 namespace {
+
+// Dialogs opened on their own, with the desktop the widget tests run on.
+orv::Desktop& PlainDesktop() {
+    static orv::QtDesktop desktop;
+    return desktop;
+}
 
 using orv::test::StandInChoosers;
 using orv::test::Strip;
@@ -83,9 +90,10 @@ std::unique_ptr<QDialog> ShownDialog(bool pref) {
     static StandInChoosers choosers;
     std::unique_ptr<QDialog> dialog;
     if (pref)
-        dialog = std::make_unique<TPrefDlg>(orv::DefaultClockState(), choosers, nullptr);
+        dialog = std::make_unique<TPrefDlg>(orv::DefaultClockState(), PlainDesktop(), choosers,
+                                            nullptr);
     else
-        dialog = std::make_unique<TAboutBox>();
+        dialog = std::make_unique<TAboutBox>(PlainDesktop());
     dialog->show();
     return dialog;
 }
@@ -175,7 +183,7 @@ private slots:
     }
 
     void prefFocusOrder() {
-        TPrefDlg dialog(orv::DefaultClockState(), choosers_, nullptr);
+        TPrefDlg dialog(orv::DefaultClockState(), PlainDesktop(), choosers_, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(QApplication::focusWidget(),
@@ -205,7 +213,7 @@ private slots:
     void prefListsShowItemsWhole() {
         QFETCH(QString, list);
         QFETCH(int, row);
-        TPrefDlg dialog(orv::DefaultClockState(), choosers_, nullptr);
+        TPrefDlg dialog(orv::DefaultClockState(), PlainDesktop(), choosers_, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* box = Child<QComboBox>(dialog, qPrintable(list));
@@ -226,7 +234,7 @@ private slots:
     // The notebook's tab shows its focus mark as the dialog opens, the same
     // mark that Tab and Shift+Tab bring back to it.
     void prefFocusMarkFromTheStart() {
-        TPrefDlg dialog(orv::DefaultClockState(), choosers_, nullptr);
+        TPrefDlg dialog(orv::DefaultClockState(), PlainDesktop(), choosers_, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTabBar* tabs = Child<QTabWidget>(dialog, "TabbedNotebook1")->tabBar();
@@ -512,7 +520,7 @@ private slots:
         QFETCH(int, fontRuns);
         QFETCH(int, colorRuns);
         QFETCH(QString, focus);
-        TPrefDlg dialog(orv::DefaultClockState(), choosers_, nullptr);
+        TPrefDlg dialog(orv::DefaultClockState(), PlainDesktop(), choosers_, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QWidget* start = Child<QTabWidget>(dialog, "TabbedNotebook1")->tabBar();
@@ -562,7 +570,8 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, confirm);
         QFETCH(QString, focus);
-        TPrefDlg dialog(orv::DefaultClockState(), orv::StandardChoosers(), nullptr);
+        orv::StandardChoosers choosers(PlainDesktop());
+        TPrefDlg dialog(orv::DefaultClockState(), PlainDesktop(), choosers, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QWidget* start = Child<QTabWidget>(dialog, "TabbedNotebook1")->tabBar();
@@ -655,7 +664,7 @@ private slots:
         QPalette dark(QColor(45, 45, 45), QColor(30, 30, 30));
         QApplication::setPalette(dark);
         {
-            TAboutBox box;
+            TAboutBox box(PlainDesktop());
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
             const QImage image = box.grab().toImage();
@@ -724,7 +733,7 @@ private slots:
     void fontChooserSizeBounds() {
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
-        orv::FontChooser chooser(FontDesc{});
+        orv::FontChooser chooser(FontDesc{}, PlainDesktop());
         chooser.show();
         QLineEdit* entry = Child<QComboBox>(chooser, "Size")->lineEdit();
         entry->clear();
@@ -752,7 +761,7 @@ private slots:
     }
     void fontChooserOpensOnFont() {
         QFETCH(FontDesc, font);
-        orv::FontChooser chooser(font);
+        orv::FontChooser chooser(font, PlainDesktop());
         QCOMPARE(chooser.Selected(), font);
         QCOMPARE(Child<QComboBox>(chooser, "Size")->currentText(), QString::number(font.Size));
         QCOMPARE(Child<QCheckBox>(chooser, "Underline")->isChecked(), font.Underline);
@@ -792,7 +801,7 @@ private slots:
             dialog->setCurrentColor(QColor(1, 2, 3));
             dialog->accept();
         });
-        QCOMPARE(orv::StandardChoosers().ChooseColor(nullptr, 0x563412),
+        QCOMPARE(orv::StandardChoosers(PlainDesktop()).ChooseColor(nullptr, 0x563412),
                  std::optional<Color>(0x030201));
         QCOMPARE(shown, QColor(0x12, 0x34, 0x56));
 
@@ -800,13 +809,13 @@ private slots:
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
         });
-        QVERIFY(!orv::StandardChoosers().ChooseFont(nullptr, NewFont));
+        QVERIFY(!orv::StandardChoosers(PlainDesktop()).ChooseFont(nullptr, NewFont));
 
         QTimer::singleShot(0, [] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 QTest::keyClick(dialog, Qt::Key_Return);
         });
-        QCOMPARE(orv::StandardChoosers().ChooseFont(nullptr, NewFont), std::optional(NewFont));
+        QCOMPARE(orv::StandardChoosers(PlainDesktop()).ChooseFont(nullptr, NewFont), std::optional(NewFont));
     }
 };
 

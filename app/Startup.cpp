@@ -3,7 +3,8 @@
 #include "Startup.h"
 
 #include "Clock.h"
-#include "DesktopHints.h"
+#include "Desktop.h"
+#include "DesktopPlatform.h"
 #include "Guard.h"
 #include "Platform.h"
 #include "ProgramIcon.h"
@@ -138,8 +139,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 }
 
 struct Running {
+    QString folder;                          // of the lock and the socket
     std::unique_ptr<orv::InstanceLock> lock; // none when no private folder could be had
+    std::unique_ptr<orv::Desktop> desktop;
     std::unique_ptr<orv::InstanceServer> server;
+    std::unique_ptr<QSocketNotifier> signalNotifier;
     std::unique_ptr<TClockForm> form;
 };
 
@@ -214,8 +218,7 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context,
         return;
     }
     toolkitHandler(type, context, message);
-    if (!endingForLostDisplay && running &&
-        message.contains(QLatin1String("X11 connection broke")) && OnMainThread())
+    if (!endingForLostDisplay && running && orv::SaysDisplayLost(message) && OnMainThread())
         EndForLostDisplay();
 }
 
@@ -225,16 +228,6 @@ void ReleaseHeldMessages() {
         toolkitHandler(held.type, context, held.text);
     }
     heldMessages.clear();
-}
-
-// A Wayland client can neither place itself nor stay on top, so the strip
-// runs through XWayland unless the user chose a platform.
-void PreferXcbOnWayland() {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 // The lock file records the application name, and Qt takes a lock for stale
@@ -254,60 +247,48 @@ void EndProgram() {
 }
 
 void ShowRunningStrip() {
-    if (!ClockForm)
+    if (!ClockForm || !running)
         return;
     ClockForm->show();
     ClockForm->raise();
     ClockForm->activateWindow();
-    orv::RaiseModalDialog(); // a window manager may have hidden it
+    running->desktop->RaiseModalDialog(); // a window manager may have hidden it
 }
 
-} // namespace
-
-int RunOrvTimer(int argc, char** argv) {
-    CatchTerminationSignals(); // first: a signal at any later moment ends in order
-    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
-        return *answered;
-
-    PreferXcbOnWayland();
-    QCoreApplication::setApplicationName(ExecutableName(argc > 0 ? argv[0] : ""));
-
-    Running state;
-    running = &state;
-    const QString folder = orv::InstanceFolder();
-    if (folder.isEmpty()) {
+// True when this copy is to run the clock; otherwise the running copy was
+// asked to show its strip.
+bool BecomePrimary(Running& state) {
+    state.folder = orv::InstanceFolder();
+    if (state.folder.isEmpty()) {
         PrintToStderr(QStringLiteral("no private folder for the single-instance lock; "
                                      "another copy may start"));
-    } else {
-        state.lock = std::make_unique<orv::InstanceLock>(folder);
-        if (!state.lock->TryBecomePrimary()) {
-            running = nullptr;
-            if (!terminationRequested)
-                orv::AskRunningCopyToShow(folder, HandoverPatience);
-            return 0;
-        }
+        return true;
     }
-    if (terminationRequested) {
-        running = nullptr;
-        return 0;
-    }
+    state.lock = std::make_unique<orv::InstanceLock>(state.folder);
+    if (state.lock->TryBecomePrimary())
+        return true;
+    if (!terminationRequested)
+        orv::AskRunningCopyToShow(state.folder, HandoverPatience);
+    return false;
+}
 
-    toolkitHandler = qInstallMessageHandler(OnToolkitMessage);
-    openingDisplay = true;
-    QApplication app(argc, argv);
-    openingDisplay = false;
-    ReleaseHeldMessages();
+void NameApplication() {
     QApplication::setApplicationName(QStringLiteral("Orvane Pro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("orvtimer"));
     QApplication::setWindowIcon(orv::ProgramIcon());
+}
 
+void ListenForLaterStarts(Running& state) {
     if (state.lock && state.lock->Held())
-        state.server = std::make_unique<orv::InstanceServer>(folder, ShowRunningStrip);
+        state.server = std::make_unique<orv::InstanceServer>(state.folder, ShowRunningStrip);
+}
 
-    std::unique_ptr<QSocketNotifier> signalNotifier;
+// SIGTERM, SIGINT and SIGHUP, and the session manager's requests.
+void ConnectEndings(QApplication& app, Running& state) {
     if (signalPipe[0] >= 0) {
-        signalNotifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
-        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [] {
+        state.signalNotifier =
+            std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(state.signalNotifier.get(), &QSocketNotifier::activated, [] {
             char drained[16];
             while (::read(signalPipe[0], drained, sizeof drained) > 0) {
             }
@@ -329,29 +310,64 @@ int RunOrvTimer(int argc, char** argv) {
                 ClockForm->close();
         });
     });
+}
 
-    if (!terminationRequested) {
-        ClockFormEnv env;
-        env.Separators = orv::ReadLocaleSeparators();
-        state.form = std::make_unique<TClockForm>(std::move(env));
-        state.form->show();
+void RunClock(QApplication& app, Running& state) {
+    ClockFormEnv env;
+    env.Separators = orv::ReadLocaleSeparators();
+    env.Desktop = state.desktop.get();
+    state.form = std::make_unique<TClockForm>(std::move(env));
+    state.form->show();
 #if defined(__GLIBC__)
-        // Start-up frees much of what it took (the font configuration, the
-        // probe of the digits at the first tick), but the C library keeps
-        // freed pages unless asked; the strip then runs all day.
-        QTimer::singleShot(std::chrono::seconds(3), [] { ::malloc_trim(0); });
+    // Start-up frees much of what it took (the font configuration, the
+    // probe of the digits at the first tick), but the C library keeps
+    // freed pages unless asked; the strip then runs all day.
+    QTimer::singleShot(std::chrono::seconds(3), [] { ::malloc_trim(0); });
 #endif
-        if (!terminationRequested)
-            app.exec();
-    }
+    if (!terminationRequested)
+        app.exec();
+}
 
-    // The last save runs here, while a refusal can still be shown; after a
-    // signal nobody may be there to answer a box, so it goes to stderr.
+// The last save runs here, while a refusal can still be shown; after a
+// signal nobody may be there to answer a box, so it goes to stderr.
+void EndClock(Running& state) {
     if (terminationRequested)
         orv::SetAppErrorHandler(PrintToStderr);
     state.form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.server.reset();
+    state.signalNotifier.reset();
+}
+
+} // namespace
+
+int RunOrvTimer(int argc, char** argv) {
+    CatchTerminationSignals(); // first: a signal at any later moment ends in order
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
+    orv::PrepareDesktopPlatform();
+    QCoreApplication::setApplicationName(ExecutableName(argc > 0 ? argv[0] : ""));
+
+    Running state;
+    running = &state;
+    if (!BecomePrimary(state) || terminationRequested) {
+        running = nullptr;
+        return 0;
+    }
+
+    toolkitHandler = qInstallMessageHandler(OnToolkitMessage);
+    openingDisplay = true;
+    QApplication app(argc, argv);
+    openingDisplay = false;
+    ReleaseHeldMessages();
+
+    NameApplication();
+    state.desktop = orv::MakeDesktop();
+    ListenForLaterStarts(state);
+    ConnectEndings(app, state);
+    if (!terminationRequested)
+        RunClock(app, state);
+    EndClock(state);
     running = nullptr;
     return 0;
 }

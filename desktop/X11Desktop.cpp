@@ -1,15 +1,13 @@
-// X11 window hints for the strip and its dialogs, and the monitor layout.
+// X11 window hints for the strip and its dialogs, and the focus on a press.
 
-#include "DesktopHints.h"
+#include "X11Desktop.h"
 
-#include "Clock.h"
 #include "Guard.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -214,7 +212,9 @@ private:
 // window the focus.
 class PressWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit PressWatch(QObject* owner) : QObject(owner) { qApp->installNativeEventFilter(this); }
+    PressWatch(QObject* owner, Desktop& desktop) : QObject(owner), desktop_(desktop) {
+        qApp->installNativeEventFilter(this);
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t")
@@ -237,7 +237,7 @@ private:
             return; // menus and tooltips grab or never take the focus
         const QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != widget) {
-            RaiseModalDialog();
+            desktop_.RaiseModalDialog();
             return;
         }
         // Window managers give a dock (openbox: a toolbar too) no focus on a
@@ -248,64 +248,22 @@ private:
         }
     }
 
+    Desktop& desktop_;
 };
 
 } // namespace
 
-MonitorLayout ScreenLayout() {
-    MonitorLayout layout;
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (const QScreen* screen : screens) {
-        const QRect g = screen->geometry();
-        layout.Monitors.push_back({g.x(), g.y(), g.width(), g.height()});
-    }
-    layout.Primary = std::max<int>(0, screens.indexOf(QGuiApplication::primaryScreen()));
-    return layout;
-}
-
-void WatchScreenLayout(QObject* context, std::function<void()> onChange) {
-    auto changed = [onChange = std::move(onChange)] { Guarded(onChange); };
-    auto watch = [context, changed](QScreen* screen) {
-        QObject::connect(screen, &QScreen::geometryChanged, context, changed);
-    };
-    for (QScreen* screen : QGuiApplication::screens())
-        watch(screen);
-    QObject::connect(qApp, &QGuiApplication::screenAdded, context, [watch, changed](QScreen* s) {
-        watch(s);
-        changed();
-    });
-    QObject::connect(qApp, &QGuiApplication::screenRemoved, context, changed);
-    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, context, changed);
-}
-
-void MakeDesktopStrip(QWidget& strip) {
-    strip.setAttribute(Qt::WA_ShowWithoutActivating);
+void X11Desktop::MakeStrip(QWidget& strip) {
+    QtDesktop::MakeStrip(strip);
     if (!Connection())
         return;
     new OnShow(strip, SetStripHints);
-    new PressWatch(&strip);
+    new PressWatch(&strip, *this);
 }
 
-void MakeStripDialog(QWidget& dialog) {
-    dialog.setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    dialog.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    if (!dialog.parentWidget() && ClockForm && ClockForm->windowHandle()) {
-        dialog.winId();
-        dialog.windowHandle()->setTransientParent(ClockForm->windowHandle());
-    }
+void X11Desktop::MakeStripDialog(QWidget& dialog) {
+    QtDesktop::MakeStripDialog(dialog);
     new OnShow(dialog, SetDialogHints);
-}
-
-bool RaiseModalDialog() {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog)
-        return false;
-    if (dialog->isMinimized())
-        dialog->showNormal();
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    return true;
 }
 
 } // namespace orv

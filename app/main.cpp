@@ -1,0 +1,7 @@
+// The program's entry point.
+
+#include "Startup.h"
+
+int main(int argc, char** argv) {
+    return RunOrvTimer(argc, argv);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The desktop through Qt alone, with no call to the window system: what
+// every platform gets (offscreen, the widget tests), and what the X11 one
+// builds on.
+
+#include "Desktop.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace orv {
+
+class QtDesktop : public Desktop {
+public:
+    MonitorLayout Monitors() const override;
+    void WatchMonitors(QObject* context, std::function<void()> onChange) override;
+    void MakeStrip(QWidget& strip) override;
+    void PlaceStrip(QWidget& strip, QPoint topLeft, bool topSide) override;
+    void SetStayOnTop(QWidget& strip, bool on) override;
+    void MakeStripDialog(QWidget& dialog) override;
+    void CentreDialog(QWidget& dialog) override;
+    bool RaiseModalDialog() override;
+
+protected:
+    QWidget* Strip() const { return strip_; }
+
+private:
+    QPointer<QWidget> strip_;
+};
+
+} // namespace orv

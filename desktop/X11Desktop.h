@@ -1,0 +1,16 @@
+#pragma once
+// The desktop on X11: the plain Qt one, plus the window hints that X11
+// window managers and panels read (EWMH and Motif, over xcb) and the focus
+// a press hands to the strip.
+
+#include "QtDesktop.h"
+
+namespace orv {
+
+class X11Desktop final : public QtDesktop {
+public:
+    void MakeStrip(QWidget& strip) override;
+    void MakeStripDialog(QWidget& dialog) override;
+};
+
+} // namespace orv
