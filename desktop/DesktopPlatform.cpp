@@ -2,6 +2,7 @@
 
 #include "DesktopPlatform.h"
 
+#include "Logging.h"
 #include "QtDesktop.h"
 #include "X11Desktop.h"
 
@@ -9,6 +10,8 @@
 #include <QString>
 
 #include <cstdlib>
+
+Q_LOGGING_CATEGORY(lcDesktop, "orv.desktop", QtWarningMsg)
 
 namespace orv {
 
@@ -19,16 +22,26 @@ void PrepareDesktopPlatform() {
     setenv("QT_XCB_NO_MITSHM", "1", 0);
     // A Wayland client can neither place itself nor stay on top, so the
     // strip runs through XWayland unless the user chose a platform.
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qCInfo(lcDesktop) << "platform chosen by the user:" << qgetenv("QT_QPA_PLATFORM");
         return;
+    }
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")) {
+        qCInfo(lcDesktop) << "Wayland session: XWayland first, since a Wayland window can "
+                             "neither place itself nor stay on top";
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
 }
 
 std::unique_ptr<Desktop> MakeDesktop() {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) {
+        qCInfo(lcDesktop) << "X11 desktop: window hints for window managers and panels";
         return std::make_unique<X11Desktop>();
+    }
+    qCInfo(lcDesktop) << "plain desktop on platform" << platform
+                      << ": no hints, the strip may be placed and stacked as the platform likes";
     return std::make_unique<QtDesktop>();
 }
 

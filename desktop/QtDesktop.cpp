@@ -3,6 +3,7 @@
 #include "QtDesktop.h"
 
 #include "Guard.h"
+#include "Logging.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -127,6 +128,7 @@ void QtDesktop::PlaceStrip(QWidget& strip, QPoint topLeft, bool) {
 void QtDesktop::SetStayOnTop(QWidget& strip, bool on) {
     if (strip.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
+    qCInfo(lcDesktop) << (on ? "strip kept above other windows" : "strip in ordinary stacking");
     // The flag takes a new native window. Made here, while the strip is
     // hidden, it gets the desktop hints before it is first mapped: window
     // managers read the window type only then.

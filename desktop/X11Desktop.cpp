@@ -3,6 +3,7 @@
 #include "X11Desktop.h"
 
 #include "Guard.h"
+#include "Logging.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -179,7 +180,9 @@ void SetDialogHints(QWidget& dialog) {
     // openbox takes neither minimise nor maximise away for the Motif hints,
     // only for a toolbar (which it then never focuses on a click; presses on
     // our windows do that).
-    if (WindowManagerName(c) == "Openbox")
+    const QByteArray windowManager = WindowManagerName(c);
+    qCDebug(lcDesktop) << "dialog hints under window manager" << windowManager;
+    if (windowManager == "Openbox")
         SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
                     Atoms(c, {"_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_DIALOG"}));
     SetProperty(c, w, "_MOTIF_WM_HINTS", Atom(c, "_MOTIF_WM_HINTS"),
@@ -255,8 +258,10 @@ private:
 
 void X11Desktop::MakeStrip(QWidget& strip) {
     QtDesktop::MakeStrip(strip);
-    if (!Connection())
+    if (!Connection()) {
+        qCWarning(lcDesktop) << "no X connection from the toolkit: the strip gets no window hints";
         return;
+    }
     new OnShow(strip, SetStripHints);
     new PressWatch(&strip, *this);
 }
