@@ -8,6 +8,7 @@
 #include "Guard.h"
 #include "Platform.h"
 #include "ProgramIcon.h"
+#include "Settings.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -43,8 +44,10 @@ constexpr int NoDisplayExitCode = 3;
 
 // SIGTERM, SIGINT and SIGHUP end the program as Exit does. The handler only
 // notes the request and wakes the loop through a pipe; it also starts a grace
-// timer, so that whatever the program is doing then (a save that hangs, a
-// message box) it is gone soon after, with exit code 0.
+// timer, so that whatever the program is doing then (a message box, a
+// toolkit stuck on a dead display) it is gone soon after, with exit code 0.
+// A save is never cut: the grace waits for its end, however many signals
+// come; only SIGKILL stops it, and then the old file stays whole.
 
 int signalPipe[2] = {-1, -1};
 volatile std::sig_atomic_t terminationRequested = 0;
@@ -61,6 +64,10 @@ void StartGraceTimer() {
 }
 
 void OnGraceOver(int) {
+    if (orv::SaveRunning()) {
+        StartGraceTimer();
+        return;
+    }
     ::_exit(0);
 }
 

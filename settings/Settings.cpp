@@ -6,6 +6,7 @@
 #include "SettingsHooks.h"
 
 #include <array>
+#include <atomic>
 
 namespace orv {
 namespace {
@@ -152,8 +153,27 @@ ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply)
     return state;
 }
 
+namespace {
+
+std::atomic<int> savesRunning{0};
+static_assert(std::atomic<int>::is_always_lock_free, "read from a signal handler");
+
+struct RunningSave {
+    RunningSave() noexcept { ++savesRunning; }
+    ~RunningSave() { --savesRunning; }
+    RunningSave(const RunningSave&) = delete;
+    RunningSave& operator=(const RunningSave&) = delete;
+};
+
+} // namespace
+
+bool SaveRunning() noexcept {
+    return savesRunning.load() > 0;
+}
+
 void SaveSettings(const QString& path, const ClockState& state,
                   const SettingsKeyHook& beforeWrite) {
+    const RunningSave running;
     IniFile ini(path);
     // The fourteen writes reach the disk together, so that a crash never
     // leaves half a save; a refused write still keeps the keys before it.

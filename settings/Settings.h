@@ -35,4 +35,8 @@ ClockState LoadSettings(const QString& path);
 // it stay written.
 void SaveSettings(const QString& path, const ClockState& state);
 
+// True while a save runs on any thread. Safe to ask from a signal handler:
+// an ending program waits for the save rather than cut it.
+bool SaveRunning() noexcept;
+
 } // namespace orv

@@ -102,6 +102,32 @@ scenario_signal_refused_save() {
     [ "$(ini_checksum)" = "$sum" ] || fail "the read-only file was changed"
 }
 
+is_traced() { ! grep -q '^TracerPid:[[:space:]]*0$' "/proc/$1/status"; }
+
+# A last save slower than the grace after a signal runs to its end: further
+# signals wait for it too, and the file is then whole. strace holds each
+# fsync for 3 s, past the 1.5 s grace.
+scenario_slow_last_save() {
+    command -v strace >/dev/null || fail "strace is needed to slow the save"
+    write_ini Left=517 TopSide=0
+    start_strip
+    rm "$INI"
+    strace -qq -f -o /dev/null -p "$APP_PID" -e trace=fsync,fdatasync \
+        -e inject=fsync,fdatasync:delay_enter=3000000 &
+    local tracer=$! started
+    wait_for 5 is_traced "$APP_PID" || fail "strace did not attach"
+    started=$(now_ms)
+    kill -TERM "$APP_PID"
+    sleep 1
+    kill -TERM "$APP_PID"
+    sleep 1
+    kill -INT "$APP_PID"
+    expect_exit "$APP_PID" 10
+    (($(now_ms) - started >= 3000)) || fail "the save was not held up: the test proves nothing"
+    wait "$tracer" 2>/dev/null || true
+    expect_ini Left=517 TopSide=0
+}
+
 # Exit with a file that cannot be written shows the error box; a signal then
 # still ends the program, rather than leaving it behind the box.
 scenario_signal_during_box() {
