@@ -74,6 +74,18 @@ grep -q '^Keywords=.' "$entry" || fail "the entry has no Keywords"
 appstreamcli validate --no-net "$share/metainfo/org.example.orvanepro.metainfo.xml" ||
     fail "AppStream metainfo"
 
+# Everything shipped states the package's version; the changelog is written
+# by hand, so a new version wants its entry there too.
+version=$(dpkg-deb -f "$deb" Version)
+[ "$("$root/usr/bin/orvtimer" --version | head -n 1)" = "Orvane Pro $version" ] ||
+    fail "orvtimer --version does not say $version"
+zcat "$root/usr/share/man/man1/orvtimer.1.gz" | head -n 1 | grep -qF "\"Orvane Pro $version\"" ||
+    fail "the manual page is not of $version"
+grep -qF "<release version=\"$version\"" "$share/metainfo/org.example.orvanepro.metainfo.xml" ||
+    fail "the metainfo has no release $version"
+zcat "$share/doc/orvtimer/changelog.gz" | head -n 1 | grep -qF "orvtimer ($version) " ||
+    fail "the changelog's last entry is not of $version"
+
 echo "# lintian"
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian"; }

@@ -8,6 +8,7 @@
 #include "Platform.h"
 #include "ProgramIcon.h"
 #include "SingleInstance.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -36,7 +37,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds HandoverPatience{700};
-constexpr char VersionLine[] = "Orvane Pro 1.00";
 constexpr int UsageExitCode = 2;
 constexpr int NoDisplayExitCode = 3;
 
@@ -126,7 +126,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         return UsageExitCode;
     }
     if (parser.isSet(version)) {
-        std::printf("%s\n", VersionLine);
+        std::printf("%s\n", orv::ProgramNameAndVersion);
         return 0;
     }
     if (!parser.isSet(help))
