@@ -126,7 +126,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         return UsageExitCode;
     }
     if (parser.isSet(version)) {
-        std::printf("%s\n", orv::ProgramNameAndVersion);
+        std::printf("%s\n%s", orv::ProgramNameAndVersion, orv::LicenceNotice);
         return 0;
     }
     if (!parser.isSet(help))
