@@ -10,6 +10,7 @@
 #include "ProgramIcon.h"
 #include "Settings.h"
 #include "SingleInstance.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -38,7 +39,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds HandoverPatience{700};
-constexpr char VersionLine[] = "Orvane Pro 1.00";
 constexpr int UsageExitCode = 2;
 constexpr int NoDisplayExitCode = 3;
 
@@ -134,7 +134,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         return UsageExitCode;
     }
     if (parser.isSet(version)) {
-        std::printf("%s\n", VersionLine);
+        std::printf("%s\n%s", orv::ProgramNameAndVersion, orv::LicenceNotice);
         return 0;
     }
     if (!parser.isSet(help))

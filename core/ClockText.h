@@ -3,6 +3,7 @@
 // composition of one line from the clock state, one moment and the figures.
 
 #include "ClockState.h"
+#include "Version.h"
 
 #include <cstdint>
 #include <string>
@@ -57,7 +58,7 @@ private:
     FreeFigures last_;
 };
 
-inline constexpr std::string_view IdleText = "Orvane Pro 1.00";
+inline constexpr std::string_view IdleText = ProgramNameAndVersion;
 
 // Prints `pattern` for `moment`; the result is cut at MaxShortString characters.
 std::string FormatDateTime(std::string_view pattern, const LocalDateTime& moment,

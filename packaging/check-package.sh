@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build folder and checks it as a packager and
 # a user would see it: unpacked into a scratch root (dpkg -x), every file in
-# place, entries valid, lintian without errors or warnings. Then installs the
-# build twice with cmake --install and checks that uninstall removes both.
+# place, entries valid, one version throughout, lintian --pedantic without
+# errors or warnings and without a tag on hardening or the licence. Then
+# installs the build twice with cmake --install and checks that uninstall
+# removes both.
 # usage: check-package.sh <build dir> <scratch dir>
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 <build dir> <scratch dir>" >&2; exit 2; }
@@ -74,10 +76,30 @@ grep -q '^Keywords=.' "$entry" || fail "the entry has no Keywords"
 appstreamcli validate --no-net "$share/metainfo/org.example.orvanepro.metainfo.xml" ||
     fail "AppStream metainfo"
 
-echo "# lintian"
-lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+# Everything shipped states the package's version; the changelog is written
+# by hand, so a new version wants its entry there too.
+version=$(dpkg-deb -f "$deb" Version)
+[ "$("$root/usr/bin/orvtimer" --version | head -n 1)" = "Orvane Pro $version" ] ||
+    fail "orvtimer --version does not say $version"
+zcat "$root/usr/share/man/man1/orvtimer.1.gz" | head -n 1 | grep -qF "\"Orvane Pro $version\"" ||
+    fail "the manual page is not of $version"
+grep -qF "<release version=\"$version\"" "$share/metainfo/org.example.orvanepro.metainfo.xml" ||
+    fail "the metainfo has no release $version"
+zcat "$share/doc/orvtimer/changelog.gz" | head -n 1 | grep -qF "orvtimer ($version) " ||
+    fail "the changelog's last entry is not of $version"
+
+echo "# lintian --pedantic"
+# Hardening and licence tags are mostly of the info level, which only
+# --display-info shows; any of them fails the package like an error.
+lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian"; }
 grep -v 'running with root privileges' "$work/lintian.log" || true
+tags=$(sed -nE 's/^[A-Z]: [^:]+: ([^ ]+).*/\1/p' "$work/lintian.log")
+unwanted=$(grep -E '^hardening-|copyright|licen[cs]e|dep5' <<<"$tags" || true)
+[ -z "$unwanted" ] || fail "lintian: $(tr '\n' ' ' <<<"$unwanted")"
+# Of the hardening, lintian does not look for the stack protector.
+readelf --dyn-syms -W "$root/usr/bin/orvtimer" | grep -w __stack_chk_fail >/dev/null ||
+    fail "usr/bin/orvtimer has no stack protector"
 
 echo "# cmake --install twice, then uninstall"
 manifest=$build/install_manifest.txt

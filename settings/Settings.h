@@ -10,6 +10,8 @@
 
 namespace orv {
 
+// Not the program's version: the files already written carry this name, and
+// a later version must still read them.
 inline constexpr char SettingsSection[] = "Orvane Pro 1.00";
 inline constexpr char SettingsFileName[] = "OrvTimer.ini";
 

@@ -6,6 +6,7 @@
 #include "DialogFrame.h"
 #include "GlyphButton.h"
 #include "ProgramIcon.h"
+#include "Version.h"
 #include "ui_About.h"
 
 #include <QKeyEvent>
@@ -31,6 +32,7 @@ TAboutBox::TAboutBox(orv::Desktop& desktop, QWidget* parent) : QDialog(parent) {
     // The panel's bevels are shaded from its own face, not the desktop's.
     ui.Panel1->setPalette(QPalette(LightButtonFace));
 
+    ui.Version->setText(QStringLiteral("Ver ") + QLatin1String(orv::ProgramVersion));
     ui.ProgramIcon->setPixmap(orv::ProgramIcon().pixmap(32, 32));
 
     const QColor navy(0, 0, 128);

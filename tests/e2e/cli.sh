@@ -19,8 +19,8 @@ scenario_command_line() {
         [[ $(cat "$err") =~ $want_err ]] || fail "'$args': stderr is '$(cat "$err")'"
         [ "$(wc -l <"$err")" -le 1 ] || fail "'$args': more than one line on stderr"
     done <<'TABLE'
---version|0|^Orvane Pro 1\.00$|^$
--v|0|^Orvane Pro 1\.00$|^$
+--version|0|^Orvane Pro 1\.00.Copyright |^$
+-v|0|^Orvane Pro 1\.00.Copyright |^$
 --help|0|^Usage: .*orvtimer \[options\].*--help.*--version|^$
 -h|0|^Usage: .*--version|^$
 --bogus|2|^$|^orvtimer: Unknown option 'bogus'\. Usage: orvtimer \[--help\] \[--version\]$
@@ -28,6 +28,15 @@ scenario_command_line() {
 stray|2|^$|^orvtimer: Unexpected argument 'stray'\. Usage: .*\]$
 --version --bogus|2|^$|^orvtimer: Unknown option 'bogus'\. Usage: .*\]$
 TABLE
+    # The whole answer to --version, in the form GNU programs give it.
+    env -u DISPLAY TMPDIR="$tmp" "$APP" --version >"$out"
+    diff -u - "$out" <<'TEXT' || fail "--version says something else"
+Orvane Pro 1.00
+Copyright (C) 2026 The Orvane Pro developers
+License MIT: <https://opensource.org/licenses/MIT>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+TEXT
     [ ! -e "$INI" ] || fail "the settings file was created"
     [ -z "$(ls -A "$XDG_RUNTIME_DIR")$(ls -A "$tmp")" ] ||
         fail "a lock was taken: $(ls -A "$XDG_RUNTIME_DIR" "$tmp")"

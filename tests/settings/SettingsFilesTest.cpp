@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](SettingsFiles& s, auto&) {
                          const std::string path = s.At("OrvTimer.ini");
                          WriteBytes(path, Section + "\nFontName=Huge\n");
-                         ::truncate(path.c_str(), IniFile::MaxSettingsFileSize + 1);
+                         EXPECT_EQ(::truncate(path.c_str(), IniFile::MaxSettingsFileSize + 1), 0);
                          return path;
                      }},
         NodeCase{.Name = "other_users_link_in_a_sticky_folder",
@@ -288,8 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
                          ::mkdir(shared.c_str(), 0777);
                          ::chmod(shared.c_str(), 01777);
                          const std::string path = shared + "/OrvTimer.ini";
-                         ::symlink(victim.c_str(), path.c_str());
-                         ::lchown(path.c_str(), Nobody().pw_uid, Nobody().pw_gid);
+                         EXPECT_EQ(::symlink(victim.c_str(), path.c_str()), 0);
+                         EXPECT_EQ(::lchown(path.c_str(), Nobody().pw_uid, Nobody().pw_gid), 0);
                          watched.push_back(victim);
                          return path;
                      },
@@ -465,8 +465,9 @@ std::string CopyChildTo(const std::string& folder) {
 // The child prints its path as nobody when the test runs as root, so that a
 // folder's rights mean what they mean to a user.
 void GiveToChildUser(const std::string& path) {
-    if (IsRoot())
-        ::chown(path.c_str(), Nobody().pw_uid, Nobody().pw_gid);
+    if (IsRoot()) {
+        EXPECT_EQ(::chown(path.c_str(), Nobody().pw_uid, Nobody().pw_gid), 0);
+    }
 }
 
 enum class Beside { Absent, ReadOnlyFile };
@@ -500,7 +501,7 @@ TEST_P(SettingsPlace, BesideTheExecutableWhenThereOrWritableElseTheConfigFolder)
         ::chmod((app + "/OrvTimer.ini").c_str(), 0444);
     }
     if (folder == Folder::ReadOnly) {
-        ::chown(app.c_str(), ::geteuid(), ::getegid());
+        EXPECT_EQ(::chown(app.c_str(), ::geteuid(), ::getegid()), 0);
         Lock(app);
     }
     std::vector<std::string> env{"HOME=" + home, "PATH=/usr/bin:/bin"};

@@ -657,6 +657,33 @@ private slots:
         });
     }
 
+    // The about box's first lines: each says what it should, whole, where the design puts it.
+    void aboutBoxLines_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("at");
+        QTest::addRow("product") << "ProductName"
+                                 << "Orvane Pro" << QPoint(48, 8);
+        QTest::addRow("version") << "Version"
+                                 << "Ver 1.00" << QPoint(208, 16);
+        QTest::addRow("copyright")
+            << "Copyright"
+            << "Copyright (C) 2026 The Orvane Pro developers" << QPoint(64, 40);
+    }
+    void aboutBoxLines() {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QFETCH(QPoint, at);
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const auto* line = Child<QLabel>(box, qPrintable(label));
+        QCOMPARE(line->text(), text);
+        QCOMPARE(line->pos(), at);
+        QVERIFY(line->isVisible());
+        QCOMPARE_GE(line->width(), line->fontMetrics().horizontalAdvance(text));
+    }
+
     // The about box's fixed navy, red and maroon lines keep the light face
     // they were chosen for under a dark palette; its button follows the palette.
     void aboutBoxUnderDarkPalette() {
