@@ -674,7 +674,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, text);
         QFETCH(QPoint, at);
-        TAboutBox box;
+        TAboutBox box(PlainDesktop());
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const auto* line = Child<QLabel>(box, qPrintable(label));
