@@ -39,6 +39,7 @@ E2E_DIR=''
 XVFB_PID=''
 XVFB_SOCKET=''
 XVFB_SOCKET_ID=''
+WATCHDOG_PID=''
 APP_PIDS=()
 APP_PID=''
 
@@ -73,6 +74,7 @@ e2e_cleanup() {
         wait_for 5 is_gone "$pid" || kill -KILL "$pid" 2>/dev/null
     done
     [ -n "$XVFB_PID" ] && kill -TERM "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    [ -n "$WATCHDOG_PID" ] && kill -TERM "$WATCHDOG_PID" 2>/dev/null && wait "$WATCHDOG_PID" 2>/dev/null
     if [ "$rc" -ne 0 ] && [ -n "$E2E_DIR" ]; then
         for f in "$E2E_DIR"/*.log; do
             [ -s "$f" ] && { echo "--- $(basename "$f")"; tail -n 40 "$f"; }
@@ -117,6 +119,13 @@ e2e_init() {
     trap e2e_cleanup EXIT
     trap 'exit 143' TERM INT HUP
     seal_session "$E2E_DIR" ORV_E2E_RUN
+    # Past its TIMEOUT CTest ends a scenario with SIGKILL, and all it started
+    # stays behind; ending itself a little earlier, it still cleans up.
+    if [ -n "${E2E_DEADLINE:-}" ]; then
+        (sleep "$E2E_DEADLINE" && echo "FAIL: still running after $E2E_DEADLINE s" >&2 &&
+            kill -TERM $$) &
+        WATCHDOG_PID=$!
+    fi
     export LC_ALL=C.UTF-8 LANG=C.UTF-8
     start_xvfb
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
