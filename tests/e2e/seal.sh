@@ -14,7 +14,11 @@
 # that marks the run's processes.
 seal_session() {
     local dir=$1 name
-    mkdir -m 0700 "$dir/home" "$dir/run" "$dir/temp"
+    # The temp folder is shared like /tmp, for tests that hand their files
+    # to another user.
+    chmod 0711 "$dir"
+    mkdir -m 0700 "$dir/home" "$dir/run"
+    mkdir -m 1777 "$dir/temp"
     export HOME=$dir/home XDG_RUNTIME_DIR=$dir/run TMPDIR=$dir/temp
     export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
     export XDG_DATA_HOME=$HOME/.local/share XDG_STATE_HOME=$HOME/.local/state
