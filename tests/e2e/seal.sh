@@ -67,5 +67,9 @@ end_session() {
         done
         sleep 0.05
     done
+    # One whose parent ended is left to init to reap; a moment more for that.
+    for pid in "${!sent[@]}"; do
+        while [ -e "/proc/$pid" ] && ((SECONDS < deadline + 7)); do sleep 0.05; done
+    done
     rm -rf "$dir"
 }
