@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 using namespace orv;
@@ -37,6 +38,10 @@ struct DockCase {
     int Top;
 };
 
+void PrintTo(const DockCase& c, std::ostream* os) {
+    *os << c.Name << ": Left " << c.Left << (c.TopSide ? ", top" : ", bottom");
+}
+
 class DockedTopTest : public testing::TestWithParam<DockCase> {};
 
 TEST_P(DockedTopTest, LiesOnTheEdgeOfTheMonitorHoldingLeft) {
@@ -68,6 +73,11 @@ struct DragCase {
     Point Pointer;
     DragPlace Expected;
 };
+
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.Name << ": Left " << c.WantedLeft << ", width " << c.Width << ", pointer "
+        << c.Pointer.X << "," << c.Pointer.Y;
+}
 
 class DraggedPlaceTest : public testing::TestWithParam<DragCase> {};
 
@@ -120,6 +130,10 @@ struct KeepCase {
     int Width;
     int Expected;
 };
+
+void PrintTo(const KeepCase& c, std::ostream* os) {
+    *os << c.Name << ": Left " << c.Left << ", width " << c.Width;
+}
 
 class LeftKeptOnMonitorTest : public testing::TestWithParam<KeepCase> {};
 

@@ -19,12 +19,14 @@ start_desktop() {
     local wm=$1 edge=$2
     command -v "$wm" >/dev/null && command -v tint2 >/dev/null ||
         fail "$wm or tint2 is missing: install them (scripts/deps.sh --test)"
-    export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/home/.config NO_AT_BRIDGE=1
-    mkdir -p "$XDG_CONFIG_HOME"
+    export NO_AT_BRIDGE=1
     case $wm in
     openbox) openbox >"$E2E_DIR/wm.log" 2>&1 & ;;
     # xfwm4 reads its settings through xfconf, which needs a session bus.
-    xfwm4) dbus-run-session -- xfwm4 --compositor=on >"$E2E_DIR/wm.log" 2>&1 & ;;
+    xfwm4)
+        start_session_bus
+        DBUS_SESSION_BUS_ADDRESS=$SESSION_BUS xfwm4 --compositor=on >"$E2E_DIR/wm.log" 2>&1 &
+        ;;
     esac
     APP_PIDS+=("$!")
     wait_for "$WAIT" wm_running || fail "$wm did not start"
@@ -47,6 +49,21 @@ RC
         wait_for 5 is_gone "${APP_PIDS[panel_slot]}" || kill -KILL "${APP_PIDS[panel_slot]}" 2>/dev/null || true
     done
     fail "the panel reserves no space: $(xprop -root _NET_WORKAREA)"
+}
+
+# start_session_bus: a bus of the test's own, for the window manager alone
+# (the strip and the tools keep none); its address is SESSION_BUS. The bus
+# starts the services it is asked for (xfconfd), which the session's end
+# finds by their environment.
+start_session_bus() {
+    local fifo=$E2E_DIR/busfd
+    command -v dbus-daemon >/dev/null || fail "dbus-daemon is missing: install it (scripts/deps.sh --test)"
+    mkfifo "$fifo"
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$E2E_DIR/bus" \
+        --print-address=3 3>"$fifo" >"$E2E_DIR/bus.log" 2>&1 &
+    APP_PIDS+=("$!")
+    # The daemon prints its address once it accepts connections.
+    read -r -t 15 SESSION_BUS <"$fifo" || fail "the session bus did not start"
 }
 
 # panel_state TRY PID: what the panel and the window manager made of each other.
@@ -165,6 +182,7 @@ dialog_on_desktop() {
     start_desktop "$1" bottom
     write_ini
     start_strip
+    local strip_pid=$APP_PID
     menu p
     local dialog strip_hex
     dialog=$(wait_window "^$TITLE  Preference\$")
@@ -193,7 +211,7 @@ dialog_on_desktop() {
         fail "a click on the strip left the focus on $(xdotool getwindowfocus)"
     key "$dialog" Escape
     wait_no_window "^$TITLE  Preference\$" 5
-    APP_PID=${APP_PIDS[2]}
+    APP_PID=$strip_pid
     exit_via_menu
 }
 

@@ -3,11 +3,16 @@
 #
 # A scenario script sources this file, defines functions named scenario_<name>
 # and ends with `e2e_main "$@"`; it is run as `bash <script> <name> <orvtimer>`.
-# Every test gets its own X display, temp folder, copy of the binary (the
-# settings file lives beside it) and XDG_RUNTIME_DIR (where the single-instance
-# lock lives), so tests can run in parallel. Every wait has a deadline.
+# Every test gets its own X display, copy of the binary (the settings file
+# lives beside it) and session (seal.sh): home, XDG folders, runtime folder
+# (where the single-instance lock lives) and temp folder, all in one folder,
+# and no session bus. So tests run in parallel, read nothing of the user's
+# session, and leave nothing running or behind, passed or failed. Every wait
+# has a deadline.
 
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR
+. "$(dirname "${BASH_SOURCE[0]}")/seal.sh"
 
 SCREEN_W=1024
 SCREEN_H=768
@@ -32,6 +37,9 @@ WAIT=$((E2E_SLOW ? 60 : 20))
 
 E2E_DIR=''
 XVFB_PID=''
+XVFB_SOCKET=''
+XVFB_SOCKET_ID=''
+WATCHDOG_PID=''
 APP_PIDS=()
 APP_PID=''
 
@@ -66,12 +74,14 @@ e2e_cleanup() {
         wait_for 5 is_gone "$pid" || kill -KILL "$pid" 2>/dev/null
     done
     [ -n "$XVFB_PID" ] && kill -TERM "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    [ -n "$WATCHDOG_PID" ] && kill -TERM "$WATCHDOG_PID" 2>/dev/null && wait "$WATCHDOG_PID" 2>/dev/null
     if [ "$rc" -ne 0 ] && [ -n "$E2E_DIR" ]; then
         for f in "$E2E_DIR"/*.log; do
             [ -s "$f" ] && { echo "--- $(basename "$f")"; tail -n 40 "$f"; }
         done >&2
     fi
-    [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
+    end_session "$E2E_DIR" ORV_E2E_RUN
+    remove_stale_socket
     exit "$rc"
 }
 
@@ -85,6 +95,16 @@ start_xvfb() {
     read -r -t 15 display <"$fifo" || fail "Xvfb did not report a display"
     [ -n "$display" ] || fail "Xvfb did not start"
     export DISPLAY=":$display"
+    XVFB_SOCKET=/tmp/.X11-unix/X$display
+    XVFB_SOCKET_ID=$(stat -c %d:%i:%z "$XVFB_SOCKET") || XVFB_SOCKET_ID=''
+}
+
+# A server killed outright leaves its socket behind (it takes no lock when it
+# picks its own display). The socket is still ours while it is the same file:
+# a new server on that display makes its own.
+remove_stale_socket() {
+    [ -n "$XVFB_SOCKET_ID" ] && is_gone "$XVFB_PID" || return 0
+    [ "$(stat -c %d:%i:%z "$XVFB_SOCKET" 2>/dev/null)" = "$XVFB_SOCKET_ID" ] && rm -f "$XVFB_SOCKET"
 }
 
 # e2e_init ORVTIMER: the display, the temp folder and the copy of the binary.
@@ -97,12 +117,17 @@ e2e_init() {
     [ -x "$bin" ] || fail "no executable at $bin"
     E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orv-e2e.XXXXXX")
     trap e2e_cleanup EXIT
-    trap 'exit 143' TERM INT
+    trap 'exit 143' TERM INT HUP
+    seal_session "$E2E_DIR" ORV_E2E_RUN
+    # Past its TIMEOUT CTest ends a scenario with SIGKILL, and all it started
+    # stays behind; ending itself a little earlier, it still cleans up.
+    if [ -n "${E2E_DEADLINE:-}" ]; then
+        (sleep "$E2E_DEADLINE" && echo "FAIL: still running after $E2E_DEADLINE s" >&2 &&
+            kill -TERM $$) &
+        WATCHDOG_PID=$!
+    fi
+    export LC_ALL=C.UTF-8 LANG=C.UTF-8
     start_xvfb
-    mkdir -m 0700 "$E2E_DIR/run"
-    export XDG_RUNTIME_DIR=$E2E_DIR/run
-    export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8
-    unset WAYLAND_DISPLAY SESSION_MANAGER
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     APP_DIR=$E2E_DIR/app
     mkdir "$APP_DIR"
