@@ -3,6 +3,7 @@
 #include "Startup.h"
 
 #include "Clock.h"
+#include "CommandLine.h"
 #include "Desktop.h"
 #include "DesktopPlatform.h"
 #include "Guard.h"
@@ -10,10 +11,8 @@
 #include "ProgramIcon.h"
 #include "Settings.h"
 #include "SingleInstance.h"
-#include "Version.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QSessionManager>
@@ -39,7 +38,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds HandoverPatience{700};
-constexpr int UsageExitCode = 2;
 constexpr int NoDisplayExitCode = 3;
 
 // SIGTERM, SIGINT and SIGHUP end the program as Exit does. The handler only
@@ -104,45 +102,6 @@ void CatchTerminationSignals() {
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
-}
-
-void PrintToStderr(const QString& message) {
-    std::fprintf(stderr, "orvtimer: %s\n", message.toLocal8Bit().constData());
-}
-
-// The exit code when the command line asks for something other than the clock.
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
-    if (argc <= 1)
-        return std::nullopt;
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A clock strip docked to the top or bottom edge of the screen."));
-    // Not addHelpOption: its --help-all lists the toolkit's options, which this program refuses.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    const bool parsed = parser.parse(arguments);
-    if (!parsed || !parser.positionalArguments().isEmpty()) {
-        const QString error = parsed ? QStringLiteral("Unexpected argument '%1'.")
-                                           .arg(parser.positionalArguments().first())
-                                     : parser.errorText();
-        PrintToStderr(error + QStringLiteral(" Usage: orvtimer [--help] [--version]"));
-        return UsageExitCode;
-    }
-    if (parser.isSet(version)) {
-        std::printf("%s\n%s", orv::ProgramNameAndVersion, orv::LicenceNotice);
-        return 0;
-    }
-    if (!parser.isSet(help))
-        return std::nullopt;
-    int appArgc = 1;
-    const QCoreApplication app(appArgc, argv); // names the executable in the usage line
-    std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-    return 0;
 }
 
 struct Running {

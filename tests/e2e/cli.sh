@@ -23,11 +23,22 @@ scenario_command_line() {
 -v|0|^Orvane Pro 1\.00.Copyright |^$
 --help|0|^Usage: .*orvtimer \[options\].*--help.*--version|^$
 -h|0|^Usage: .*--version|^$
---bogus|2|^$|^orvtimer: Unknown option 'bogus'\. Usage: orvtimer \[--help\] \[--version\]$
+--bogus|2|^$|^orvtimer: Unknown option 'bogus'\. Usage: orvtimer \[--help\] \[--version\] \[--autostart \[on\|off\]\]$
 --help-all|2|^$|^orvtimer: Unknown option 'help-all'\. Usage: .*\]$
 stray|2|^$|^orvtimer: Unexpected argument 'stray'\. Usage: .*\]$
 --version --bogus|2|^$|^orvtimer: Unknown option 'bogus'\. Usage: .*\]$
+--autostart maybe|2|^$|^orvtimer: --autostart takes on or off, not 'maybe'\. Usage: .*\]$
+--autostart on off|2|^$|^orvtimer: --autostart takes on or off, not 'on off'\. Usage: .*\]$
+on|2|^$|^orvtimer: Unexpected argument 'on'\. Usage: .*\]$
 TABLE
+    # A full disk is reported, not taken for success.
+    for args in --version --help --autostart; do
+        rc=0
+        env -u DISPLAY TMPDIR="$tmp" "$APP" "$args" >/dev/full 2>"$err" || rc=$?
+        [ "$rc" -eq 1 ] || fail "'$args >/dev/full': exit code $rc, not 1"
+        grep -qx 'orvtimer: cannot write to standard output: No space left on device' "$err" ||
+            fail "'$args >/dev/full': stderr is '$(cat "$err")'"
+    done
     # The whole answer to --version, in the form GNU programs give it.
     env -u DISPLAY TMPDIR="$tmp" "$APP" --version >"$out"
     diff -u - "$out" <<'TEXT' || fail "--version says something else"
@@ -40,6 +51,25 @@ TEXT
     [ ! -e "$INI" ] || fail "the settings file was created"
     [ -z "$(ls -A "$XDG_RUNTIME_DIR")$(ls -A "$tmp")" ] ||
         fail "a lock was taken: $(ls -A "$XDG_RUNTIME_DIR" "$tmp")"
+}
+
+# --autostart on writes a valid entry that starts this very executable,
+# --autostart off removes it, --autostart alone tells which; no display needed.
+scenario_autostart() {
+    local entry=$XDG_CONFIG_HOME/autostart/orvtimer.desktop out
+    autostart() { env -u DISPLAY "$APP" --autostart "$@"; }
+    [ "$(autostart)" = "autostart: off" ] || fail "a fresh home says: $(autostart)"
+    autostart on || fail "--autostart on failed"
+    [ -f "$entry" ] || fail "no entry at $entry"
+    out=$(desktop-file-validate "$entry" 2>&1) || fail "the entry is invalid: $out"
+    [ -z "$out" ] || fail "desktop-file-validate says: $out"
+    grep -qxF "Exec=\"$(readlink -f "$APP")\"" "$entry" || fail "Exec is not this executable: $(cat "$entry")"
+    [ "$(autostart)" = "autostart: on" ] || fail "after on it says: $(autostart)"
+    autostart on || fail "a second --autostart on failed"
+    autostart off || fail "--autostart off failed"
+    [ ! -e "$entry" ] || fail "the entry is still there"
+    [ "$(autostart)" = "autostart: off" ] || fail "after off it says: $(autostart)"
+    autostart off || fail "--autostart off without an entry failed"
 }
 
 # The single instance speaks over a plain socket: no network library is loaded.

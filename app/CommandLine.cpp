@@ -1,0 +1,119 @@
+// The command line: --help, --version and --autostart answer without the
+// display, the settings or the lock.
+
+#include "CommandLine.h"
+
+#include "Autostart.h"
+#include "Version.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int FailureExitCode = 1;
+constexpr int UsageExitCode = 2;
+constexpr char Usage[] = " Usage: orvtimer [--help] [--version] [--autostart [on|off]]";
+
+// Standard output is flushed here, so that a full disk or a closed pipe is
+// reported rather than lost at exit.
+int Answered() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    PrintToStderr(QStringLiteral("cannot write to standard output: ") +
+                  QString::fromLocal8Bit(std::strerror(errno)));
+    return FailureExitCode;
+}
+
+// This executable's path as the kernel has it; the entry must start this copy.
+QByteArray ExecutablePath() {
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
+    return n > 0 && std::size_t(n) < sizeof path ? QByteArray(path, n) : QByteArray();
+}
+
+int AnswerAutostart(const QStringList& words) {
+    if (words.isEmpty()) {
+        std::printf("autostart: %s\n", orv::AutostartIsOn() ? "on" : "off");
+        return Answered();
+    }
+    const QString& word = words.first();
+    QString failure;
+    if (word == QLatin1String("on")) {
+        const QByteArray executable = ExecutablePath();
+        failure = executable.isEmpty() ? QStringLiteral("cannot tell where this executable is")
+                                       : orv::TurnAutostartOn(executable);
+    } else {
+        failure = orv::TurnAutostartOff();
+    }
+    if (!failure.isEmpty()) {
+        PrintToStderr(failure);
+        return FailureExitCode;
+    }
+    return 0;
+}
+
+} // namespace
+
+void PrintToStderr(const QString& message) {
+    std::fprintf(stderr, "orvtimer: %s\n", message.toLocal8Bit().constData());
+}
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    if (argc <= 1)
+        return std::nullopt;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A clock strip docked to the top or bottom edge of the screen."));
+    // Not addHelpOption: its --help-all lists the toolkit's options, which this program refuses.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption autostart(
+        QStringLiteral("autostart"),
+        QStringLiteral("With on, starts the clock with each session; with off, no longer; "
+                       "alone, tells which."));
+    parser.addOption(autostart);
+    parser.addPositionalArgument(QStringLiteral("on|off"),
+                                 QStringLiteral("The word for --autostart."), QStringLiteral("[on|off]"));
+    const bool parsed = parser.parse(arguments);
+    const QStringList words = parser.positionalArguments();
+    QString error;
+    if (!parsed)
+        error = parser.errorText();
+    else if (!words.isEmpty() && !parser.isSet(autostart))
+        error = QStringLiteral("Unexpected argument '%1'.").arg(words.first());
+    else if (words.size() > 1 ||
+             (words.size() == 1 && words.first() != QLatin1String("on") &&
+              words.first() != QLatin1String("off")))
+        error = QStringLiteral("--autostart takes on or off, not '%1'.").arg(words.join(u' '));
+    if (!error.isEmpty()) {
+        PrintToStderr(error + QLatin1String(Usage));
+        return UsageExitCode;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s\n%s", orv::ProgramNameAndVersion, orv::LicenceNotice);
+        return Answered();
+    }
+    if (parser.isSet(help)) {
+        int appArgc = 1;
+        const QCoreApplication app(appArgc, argv); // names the executable in the usage line
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        return Answered();
+    }
+    if (parser.isSet(autostart))
+        return AnswerAutostart(words);
+    return std::nullopt;
+}
