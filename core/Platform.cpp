@@ -6,7 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
+#include <climits>
 #include <clocale>
 #include <ctime>
 #include <optional>
@@ -17,15 +17,23 @@
 
 namespace orv {
 
-LocalDateTime SystemClock::Now() const {
-    // floor, not to_time_t: that one may round to the nearest second.
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    const std::time_t seconds = static_cast<std::time_t>(now.time_since_epoch().count());
+std::optional<LocalDateTime> LocalDateTimeAt(std::int64_t seconds) {
+    const auto t = static_cast<std::time_t>(seconds);
     std::tm tm{};
-    if (localtime_r(&seconds, &tm) == nullptr)
-        return {};
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-            tm.tm_min,         tm.tm_sec,     tm.tm_wday};
+    if (t != seconds || localtime_r(&t, &tm) == nullptr || tm.tm_year > INT_MAX - 1900)
+        return std::nullopt;
+    return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                         tm.tm_min,         tm.tm_sec,     tm.tm_wday};
+}
+
+std::optional<LocalDateTime> SystemClock::Now() const {
+    // The kernel's seconds, not std::chrono::system_clock, whose 64-bit count
+    // of nanoseconds runs out in April 2262 and wraps to 1677. tv_sec is the
+    // whole seconds, rounded down before 1970 as well.
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME, &now) != 0)
+        return std::nullopt;
+    return LocalDateTimeAt(now.tv_sec);
 }
 
 namespace {

@@ -13,10 +13,14 @@
 
 namespace orv {
 
-// The local date and time of the system clock (std::chrono + localtime_r).
+// The local date and time `seconds` after the epoch (localtime_r); nothing
+// when the C library cannot break it down or its year does not fit an int.
+std::optional<LocalDateTime> LocalDateTimeAt(std::int64_t seconds);
+
+// The local date and time of the system clock, in whole seconds.
 class SystemClock final : public ClockSource {
 public:
-    LocalDateTime Now() const override;
+    std::optional<LocalDateTime> Now() const override;
 };
 
 // The separator characters that a C-library date and time format uses

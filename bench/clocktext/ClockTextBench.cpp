@@ -20,7 +20,7 @@ using orv::test::FixedFigures;
 namespace {
 
 std::string Baseline(const ClockSource& clock, ResourceSource& resources) {
-    const LocalDateTime t = clock.Now();
+    const LocalDateTime t = clock.Now().value();
     std::tm tm{};
     tm.tm_year = t.Year - 1900;
     tm.tm_mon = t.Month - 1;

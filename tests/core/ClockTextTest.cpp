@@ -211,6 +211,27 @@ TEST(ClockText, IdleTextIgnoresTheTime) {
     }
 }
 
+// A moment the clock cannot tell prints no digits of some other date, and
+// the text keeps the width the strip was fitted to.
+TEST(ClockText, UntoldMomentPrintsDashesInTheSameWidth) {
+    FixedClock untold;
+    untold.Untold = true;
+    FixedFigures res;
+    EXPECT_EQ(
+        ComposeClockText(Fields(DateRow::YYMMDDWWW, TimeRow::HHMMSSAMPM, true), untold, {}, res),
+        "   --/--/--/---  --:--:-- --  U:85%  G:72%   ");
+    EXPECT_EQ(
+        ComposeClockText(Fields(DateRow::YYYYMMDD, TimeRow::HHMM, false), untold, {'.', '.'}, res),
+        "   ----.--.--  --.--   ");
+    for (const FormatRow& date : DateFormats)
+        for (const FormatRow& time : TimeFormats) {
+            SCOPED_TRACE(testing::Message() << date.Token << " " << time.Token);
+            const ClockFields fields = Fields(date.Index, time.Index, false);
+            EXPECT_EQ(ComposeClockText(fields, untold, {}, res).size(),
+                      Compose(date.Index, time.Index, false).size());
+        }
+}
+
 TEST(FaceName, CutAtWholeCharacters) {
     const std::string kana = "\xE3\x83\xA1"; // one character, three bytes
     std::string longName;

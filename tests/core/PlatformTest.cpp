@@ -1,10 +1,13 @@
 // The locale separators and the /proc figures, read from fixture files.
 
 #include "Platform.h"
+#include "Fakes.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -246,6 +249,63 @@ TEST(Separators, ReadFromTheLocaleAndLcTimeRestored) {
     std::setlocale(LC_TIME, "C");
 }
 
+// The process's zone for one test, restored after it.
+class ZoneForTest {
+public:
+    explicit ZoneForTest(const char* tz) {
+        if (const char* old = std::getenv("TZ"))
+            saved_ = old;
+        ::setenv("TZ", tz, 1);
+        ::tzset();
+    }
+    ~ZoneForTest() {
+        if (saved_)
+            ::setenv("TZ", saved_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+struct MomentCase {
+    const char* name;
+    std::int64_t seconds;
+    std::optional<LocalDateTime> local; // in UTC
+};
+
+void PrintTo(const MomentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Moments : public ::testing::TestWithParam<MomentCase> {};
+
+TEST_P(Moments, ReadAsTheCalendarHasThem) {
+    const ZoneForTest utc("UTC");
+    const MomentCase& c = GetParam();
+    EXPECT_EQ(LocalDateTimeAt(c.seconds), c.local);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SystemClock, Moments,
+    ::testing::Values(
+        MomentCase{"Epoch", 0, LocalDateTime{1970, 1, 1, 0, 0, 0, 4}},
+        MomentCase{"SecondBeforeTheEpoch", -1, LocalDateTime{1969, 12, 31, 23, 59, 59, 3}},
+        // Where 64-bit nanoseconds end, and the second after.
+        MomentCase{"LastNanosecondSecond", 9223372036, LocalDateTime{2262, 4, 11, 23, 47, 16, 5}},
+        MomentCase{"PastNanoseconds", 9223372037, LocalDateTime{2262, 4, 11, 23, 47, 17, 5}},
+        MomentCase{"LastSecondOf9999", 253402300799, LocalDateTime{9999, 12, 31, 23, 59, 59, 5}},
+        MomentCase{"Year10000", 253402300800, LocalDateTime{10000, 1, 1, 0, 0, 0, 6}},
+        MomentCase{"LastYearAnIntHolds", 67767976233532799,
+                   LocalDateTime{2147483647, 12, 31, 23, 59, 59, 2}},
+        // The C library still breaks these down, but the year is past an int.
+        MomentCase{"YearPastAnInt", 67767976233532800, std::nullopt},
+        MomentCase{"PastTheCLibrary", 67768036191676800, std::nullopt},
+        MomentCase{"LastTimeT", INT64_MAX, std::nullopt},
+        MomentCase{"FirstTimeT", INT64_MIN, std::nullopt}));
+
 TEST(SystemClock, GivesTheLocalTimeInWholeSeconds) {
     // Retry when a second boundary falls between the reads. CLOCK_REALTIME, not
     // time(), which may run on the coarse clock a tick behind.
@@ -256,7 +316,7 @@ TEST(SystemClock, GivesTheLocalTimeInWholeSeconds) {
     };
     for (int attempt = 0; attempt < 5; ++attempt) {
         const std::time_t before = seconds();
-        const LocalDateTime now = SystemClock().Now();
+        const std::optional<LocalDateTime> now = SystemClock().Now();
         if (seconds() != before)
             continue;
         std::tm tm{};
