@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orv {
@@ -195,10 +196,15 @@ void ProcResources::File::Close() {
 
 // One pread: procfs hands out the whole of a small file at once, and the lines
 // read here are the first ones; a short read leaves a cut line, which the
-// parsers refuse.
+// parsers refuse. Only a regular file is read: a FIFO or a device put in the
+// file's place would block the tick, on the open or on the read.
 std::optional<std::string_view> ProcResources::File::Read(std::span<char> buf) {
-    if (fd_ < 0)
-        fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat st {};
+        if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)))
+            Close();
+    }
     if (fd_ < 0)
         return std::nullopt;
     ssize_t n;

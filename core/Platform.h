@@ -34,7 +34,8 @@ Separators ReadLocaleSeparators();
 // since the previous call (stat). Both rounded down, 0..100. When a file
 // cannot be read or parsed, both figures keep the caller's values.
 // Both files stay open and are read from their start on each call; one that
-// cannot be opened or read is opened anew on the next call.
+// cannot be opened or read, or that is no regular file, is opened anew on the
+// next call.
 class ProcResources final : public ResourceSource {
 public:
     explicit ProcResources(const std::string& procRoot = "/proc");

@@ -14,7 +14,9 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace orv;
@@ -182,13 +184,70 @@ INSTANTIATE_TEST_SUITE_P(
         ProcCase{"ZeroMemTotal", "meminfo-zero", "stat-1", std::nullopt},
         ProcCase{"ZeroCpuTotal", "meminfo", "stat-zero", std::nullopt}));
 
-TEST(ProcResources, UnreadableFileLeavesTheCallersFigures) {
-    ProcRoot root;
-    root.Put("stat", "stat-1");
-    fs::create_directory(fs::path(root.Path()) / "meminfo"); // opens, but read() fails
-    ProcResources proc(root.Path());
-    EXPECT_EQ(Ask(proc), (Figures{7, 9}));
+// What may stand in the place of a /proc file: bound over it in a container,
+// or a file system that no longer answers.
+enum class FileKind { Regular, Fifo, Directory, Missing, Empty, CharDevice };
+
+struct KindCase {
+    const char* name;
+    FileKind kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class ProcFileKinds
+    : public ::testing::TestWithParam<std::tuple<KindCase, const char* /* file */>> {};
+
+TEST_P(ProcFileKinds, OnlyARegularFileIsReadAndNothingBlocks) {
+    const auto& [c, file] = GetParam();
+    ProcRoot root;
+    root.Put("meminfo", "meminfo");
+    root.Put("stat", "stat-1");
+    const fs::path path = fs::path(root.Path()) / file;
+    switch (c.kind) {
+    case FileKind::Regular:
+        break;
+    case FileKind::Fifo: // no writer: opening it to read waits for one
+        fs::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        break;
+    case FileKind::Directory:
+        fs::remove(path);
+        fs::create_directory(path);
+        break;
+    case FileKind::Missing:
+        fs::remove(path);
+        break;
+    case FileKind::Empty:
+        root.Put(file, "stat-empty");
+        break;
+    case FileKind::CharDevice:
+        fs::remove(path);
+        fs::create_symlink("/dev/null", path);
+        break;
+    }
+    ProcResources proc(root.Path());
+    // A read that blocks ends the test instead of hanging it.
+    ::alarm(10);
+    const Figures got = Ask(proc);
+    ::alarm(0);
+    EXPECT_EQ(got, (c.kind == FileKind::Regular ? Figures{84, 73} : Figures{7, 9}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProcResources, ProcFileKinds,
+    ::testing::Combine(::testing::Values(KindCase{"Regular", FileKind::Regular},
+                                         KindCase{"Fifo", FileKind::Fifo},
+                                         KindCase{"Directory", FileKind::Directory},
+                                         KindCase{"Missing", FileKind::Missing},
+                                         KindCase{"Empty", FileKind::Empty},
+                                         KindCase{"CharDevice", FileKind::CharDevice}),
+                       ::testing::Values("stat", "meminfo")),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+    });
 
 TEST(ProcResources, MissingRootLeavesTheCallersFigures) {
     ProcResources proc("/nonexistent/orv-proc");
