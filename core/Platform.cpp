@@ -139,9 +139,24 @@ std::optional<std::uint64_t> MeminfoValue(std::string_view text, std::string_vie
     return std::nullopt;
 }
 
+// The kernel's estimate of what can be had without swapping. Kernels before
+// 3.14, and containers that make up their own meminfo, have none: there it is
+// estimated as the free memory and the caches the kernel can drop.
+std::optional<std::uint64_t> AvailableMemory(std::string_view meminfo) {
+    if (const auto available = MeminfoValue(meminfo, "MemAvailable:"))
+        return available;
+    const auto free = MeminfoValue(meminfo, "MemFree:");
+    if (!free)
+        return std::nullopt;
+    std::uint64_t sum = *free;
+    for (const std::string_view key : {"Buffers:", "Cached:", "SReclaimable:"})
+        sum += MeminfoValue(meminfo, key).value_or(0);
+    return sum;
+}
+
 std::optional<std::uint16_t> UserFigure(std::string_view meminfo) {
     const auto total = MeminfoValue(meminfo, "MemTotal:");
-    const auto available = MeminfoValue(meminfo, "MemAvailable:");
+    const auto available = AvailableMemory(meminfo);
     if (!total || !available || *total == 0)
         return std::nullopt;
     if (*available >= *total)

@@ -30,7 +30,8 @@ Separators SeparatorsFromFormats(std::string_view dateFormat, std::string_view t
 // The desktop locale's separators (LC_TIME from the environment); read once at start.
 Separators ReadLocaleSeparators();
 
-// U = MemAvailable / MemTotal in percent (meminfo); G = idle CPU in percent
+// U = MemAvailable / MemTotal in percent (meminfo; without MemAvailable,
+// MemFree + Buffers + Cached + SReclaimable); G = idle CPU in percent
 // since the previous call (stat). Both rounded down, 0..100. When a file
 // cannot be read or parsed, both figures keep the caller's values.
 // Both files stay open and are read from their start on each call; one that

@@ -177,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProcCase{"NoMeminfo", nullptr, "stat-1", std::nullopt},
         ProcCase{"NoStat", "meminfo", nullptr, std::nullopt},
         ProcCase{"GarbledMeminfo", "meminfo-garbled", "stat-1", std::nullopt},
-        ProcCase{"MeminfoWithoutAvailable", "meminfo-old-kernel", "stat-1", std::nullopt},
+        // Without MemAvailable (before Linux 3.14): free, buffers, page cache and
+        // reclaimable slab, 13772832 of 16000000 kB; the idle figure as ever.
+        ProcCase{"MeminfoWithoutAvailable", "meminfo-old-kernel", "stat-1", Figures{86, 73}},
         ProcCase{"GarbledStat", "meminfo", "stat-garbled", std::nullopt},
         ProcCase{"StatWithoutTotalLine", "meminfo", "stat-no-total", std::nullopt},
         ProcCase{"EmptyStat", "meminfo", "stat-empty", std::nullopt},
