@@ -2,7 +2,7 @@
 // time (clock_gettime + localtime_r, which loads the zone once and never looks
 // at it again). Asking glibc to look again each tick is a tzset() before it:
 // with TZ unset that stats /etc/localtime and, since it keeps the name it
-// read, frees and duplicates it, one allocation a tick. A file watch costs the
+// read, frees it and copies it anew, one allocation a tick. A file watch costs the
 // tick nothing; it pays one tzset that re-reads the zone file per change,
 // timed here by switching TZ between two zone files.
 //
