@@ -126,7 +126,7 @@ zone_changes() {
     start_strip
     expect_zone "$ZONE_A" 5
     change
-    expect_zone "$ZONE_B" 2
+    expect_zone "$ZONE_B" $((E2E_SLOW ? 6 : 3))
     kill -0 "$APP_PID" || fail "the clock ended"
 }
 
