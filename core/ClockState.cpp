@@ -7,8 +7,8 @@ namespace orv {
 ClockState DefaultClockState() {
     ClockState state;
     state.Fields.TopSide = true;
-    state.Fields.DateFormat = 1; // yy/mm/dd/www
-    state.Fields.TimeFormat = 1; // hh:mm:ss
+    state.Fields.DateFormat = DateRow::YYMMDDWWW;
+    state.Fields.TimeFormat = TimeRow::HHMMSS;
     state.Fields.DisplayResource = false;
     state.Look.BackgroundColor = clNavy;
     state.Look.Font = {.Name = "Arial",

@@ -80,23 +80,60 @@ struct FormatRow {
     std::string_view Pattern; // empty for row 0: no part
 };
 
-inline constexpr std::array<FormatRow, 7> DateFormats{{
-    {0, "(none)", "(NONE)", ""},
-    {1, "yy/mm/dd/www", "YYMMDDWWW", "yy/mm/dd/ddd"},
-    {2, "yy/mm/dd", "YYMMDD", "yy/mm/dd"},
-    {3, "yyyy/mm/dd/www", "YYYYMMDDWWW", "yyyy/mm/dd/ddd"},
-    {4, "yyyy/mm/dd", "YYYYMMDD", "yyyy/mm/dd"},
-    {5, "mm/dd/www", "MMDDWWW", "mm/dd/ddd"},
-    {6, "mm/dd", "MMDD", "mm/dd"},
+// The rows by name, the name being the settings token.
+struct DateRow {
+    enum : std::uint8_t { None, YYMMDDWWW, YYMMDD, YYYYMMDDWWW, YYYYMMDD, MMDDWWW, MMDD, Count };
+};
+struct TimeRow {
+    enum : std::uint8_t { None, HHMMSS, HHMM, HHMMSSAMPM, HHMMAMPM, Count };
+};
+
+inline constexpr std::array<FormatRow, DateRow::Count> DateFormats{{
+    {DateRow::None, "(none)", "(NONE)", ""},
+    {DateRow::YYMMDDWWW, "yy/mm/dd/www", "YYMMDDWWW", "yy/mm/dd/ddd"},
+    {DateRow::YYMMDD, "yy/mm/dd", "YYMMDD", "yy/mm/dd"},
+    {DateRow::YYYYMMDDWWW, "yyyy/mm/dd/www", "YYYYMMDDWWW", "yyyy/mm/dd/ddd"},
+    {DateRow::YYYYMMDD, "yyyy/mm/dd", "YYYYMMDD", "yyyy/mm/dd"},
+    {DateRow::MMDDWWW, "mm/dd/www", "MMDDWWW", "mm/dd/ddd"},
+    {DateRow::MMDD, "mm/dd", "MMDD", "mm/dd"},
 }};
 
-inline constexpr std::array<FormatRow, 5> TimeFormats{{
-    {0, "(none)", "(NONE)", ""},
-    {1, "hh:mm:ss", "HHMMSS", "hh:mm:ss"},
-    {2, "hh:mm", "HHMM", "hh:mm"},
-    {3, "hh:mm:ss am/pm", "HHMMSSAMPM", "hh:mm:ss am/pm"},
-    {4, "hh:mm am/pm", "HHMMAMPM", "hh:mm am/pm"},
+inline constexpr std::array<FormatRow, TimeRow::Count> TimeFormats{{
+    {TimeRow::None, "(none)", "(NONE)", ""},
+    {TimeRow::HHMMSS, "hh:mm:ss", "HHMMSS", "hh:mm:ss"},
+    {TimeRow::HHMM, "hh:mm", "HHMM", "hh:mm"},
+    {TimeRow::HHMMSSAMPM, "hh:mm:ss am/pm", "HHMMSSAMPM", "hh:mm:ss am/pm"},
+    {TimeRow::HHMMAMPM, "hh:mm am/pm", "HHMMAMPM", "hh:mm am/pm"},
 }};
+
+// Whether the row's three texts say the same: the token is the dialog text in
+// capitals without its punctuation and spaces, the pattern the dialog text with
+// the day of the week spelt "ddd"; "(none)" goes with "(NONE)" and no pattern.
+constexpr bool RowAgrees(const FormatRow& row) {
+    const std::string_view text = row.DialogText;
+    if (text == "(none)")
+        return row.Token == "(NONE)" && row.Pattern.empty();
+    std::size_t t = 0;
+    for (const char c : text) {
+        if (c == '/' || c == ':' || c == ' ')
+            continue;
+        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        if (t == row.Token.size() || row.Token[t++] != upper)
+            return false;
+    }
+    if (t != row.Token.size() || row.Pattern.size() != text.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i).starts_with("www")) {
+            if (!row.Pattern.substr(i).starts_with("ddd"))
+                return false;
+            i += 2;
+        } else if (row.Pattern[i] != text[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // The row whose token equals `token` exactly (case counts), searched from row 0 up.
 template <std::size_t N>
@@ -107,5 +144,30 @@ constexpr std::optional<std::uint8_t> RowOfToken(const std::array<FormatRow, N>&
             return row.Index;
     return std::nullopt;
 }
+
+// Each row stands at the index it carries, says the same in its three texts
+// and has a token of its own.
+template <std::size_t N> constexpr bool RowsInPlace(const std::array<FormatRow, N>& table) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (table[i].Index != i || !RowAgrees(table[i]) || RowOfToken(table, table[i].Token) != i)
+            return false;
+    return true;
+}
+
+static_assert(RowsInPlace(DateFormats), "a date row is out of place or mixes two rows");
+static_assert(RowsInPlace(TimeFormats), "a time row is out of place or mixes two rows");
+// And each name stands for the row of its token.
+static_assert(DateFormats[DateRow::None].Token == "(NONE)" &&
+              DateFormats[DateRow::YYMMDDWWW].Token == "YYMMDDWWW" &&
+              DateFormats[DateRow::YYMMDD].Token == "YYMMDD" &&
+              DateFormats[DateRow::YYYYMMDDWWW].Token == "YYYYMMDDWWW" &&
+              DateFormats[DateRow::YYYYMMDD].Token == "YYYYMMDD" &&
+              DateFormats[DateRow::MMDDWWW].Token == "MMDDWWW" &&
+              DateFormats[DateRow::MMDD].Token == "MMDD");
+static_assert(TimeFormats[TimeRow::None].Token == "(NONE)" &&
+              TimeFormats[TimeRow::HHMMSS].Token == "HHMMSS" &&
+              TimeFormats[TimeRow::HHMM].Token == "HHMM" &&
+              TimeFormats[TimeRow::HHMMSSAMPM].Token == "HHMMSSAMPM" &&
+              TimeFormats[TimeRow::HHMMAMPM].Token == "HHMMAMPM");
 
 } // namespace orv

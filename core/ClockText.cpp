@@ -47,6 +47,10 @@ public:
             *--p = '-';
         Append(std::string_view(p, static_cast<std::size_t>(end - p)));
     }
+    void AppendDashes(std::size_t n) {
+        while (n-- > 0)
+            Append('-');
+    }
     std::string_view View() const { return {buf_.data(), size_}; }
     std::string Str() const { return std::string(buf_.data(), size_); }
 
@@ -86,8 +90,23 @@ bool TwelveHourFrom(std::string_view pattern, std::size_t from) {
     return false;
 }
 
-void AppendDateTime(ShortText& out, std::string_view pattern, const LocalDateTime& t,
+// Without a moment (the clock could not tell it) each field prints as dashes,
+// as wide as it mostly is, so the strip keeps its size.
+void AppendDateTime(ShortText& out, std::string_view pattern, const LocalDateTime* moment,
                     const Separators& separators) {
+    const LocalDateTime t = moment != nullptr ? *moment : LocalDateTime{};
+    const auto number = [&](long long value, int digits) {
+        if (moment != nullptr)
+            out.AppendNumber(value, digits);
+        else
+            out.AppendDashes(static_cast<std::size_t>(digits));
+    };
+    const auto text = [&](std::string_view s) {
+        if (moment != nullptr)
+            out.Append(s);
+        else
+            out.AppendDashes(s.size());
+    };
     char lastLetter = 0; // lower case; decides whether "mm" is month or minute
     std::size_t i = 0;
     while (i < pattern.size()) {
@@ -99,7 +118,7 @@ void AppendDateTime(ShortText& out, std::string_view pattern, const LocalDateTim
         }
         if (IsAmPmAt(pattern, i)) {
             // Printed with the pattern's own letters, so its case carries over.
-            out.Append(t.Hour < 12 ? pattern.substr(i, 2) : pattern.substr(i + 3, 2));
+            text(t.Hour < 12 ? pattern.substr(i, 2) : pattern.substr(i + 3, 2));
             lastLetter = 'm';
             i += 5;
             continue;
@@ -111,15 +130,15 @@ void AppendDateTime(ShortText& out, std::string_view pattern, const LocalDateTim
         const std::size_t run = end - i;
 
         if (letter == 'y' && run == 2)
-            out.AppendNumber((t.Year % 100 + 100) % 100, 2);
+            number((t.Year % 100 + 100) % 100, 2);
         else if (letter == 'y' && run == 4)
-            out.AppendNumber(t.Year, 4);
+            number(t.Year, 4);
         else if (letter == 'm' && run == 2)
-            out.AppendNumber(lastLetter == 'h' ? t.Minute : t.Month, 2);
+            number(lastLetter == 'h' ? t.Minute : t.Month, 2);
         else if (letter == 'd' && run == 2)
-            out.AppendNumber(t.Day, 2);
+            number(t.Day, 2);
         else if (letter == 'd' && run == 3)
-            out.Append(DayNames[(t.Weekday % 7 + 7) % 7]);
+            text(DayNames[(t.Weekday % 7 + 7) % 7]);
         else if (letter == 'h' && run == 2) {
             int hour = t.Hour;
             if (TwelveHourFrom(pattern, end)) {
@@ -127,9 +146,9 @@ void AppendDateTime(ShortText& out, std::string_view pattern, const LocalDateTim
                 if (hour == 0)
                     hour = 12;
             }
-            out.AppendNumber(hour, 2);
+            number(hour, 2);
         } else if (letter == 's' && run == 2)
-            out.AppendNumber(t.Second, 2);
+            number(t.Second, 2);
         else
             out.Append(pattern.substr(i, run));
 
@@ -143,7 +162,7 @@ void AppendDateTime(ShortText& out, std::string_view pattern, const LocalDateTim
 std::string FormatDateTime(std::string_view pattern, const LocalDateTime& moment,
                            const Separators& separators) {
     ShortText out;
-    AppendDateTime(out, pattern, moment, separators);
+    AppendDateTime(out, pattern, &moment, separators);
     return out.Str();
 }
 
@@ -166,7 +185,8 @@ std::string ComposeClockText(const ClockFields& fields, const ClockSource& clock
         if (fields.TimeFormat < TimeFormats.size())
             pattern.Append(TimeFormats[fields.TimeFormat].Pattern);
 
-        AppendDateTime(out, pattern.View(), clock.Now(), separators);
+        const std::optional<LocalDateTime> now = clock.Now();
+        AppendDateTime(out, pattern.View(), now ? &*now : nullptr, separators);
 
         if (fields.DisplayResource) {
             const FreeFigures figures = resources.FreeResources();

@@ -6,6 +6,7 @@
 #include "Version.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,8 @@ struct Separators {
 class ClockSource {
 public:
     virtual ~ClockSource() = default;
-    virtual LocalDateTime Now() const = 0;
+    // Nothing when the clock reads a moment that cannot be told as a date.
+    virtual std::optional<LocalDateTime> Now() const = 0;
 };
 
 struct FreeFigures {
@@ -65,7 +67,8 @@ std::string FormatDateTime(std::string_view pattern, const LocalDateTime& moment
                            const Separators& separators);
 
 // The whole clock text, padding included. Reads the clock once at most and the
-// resources only when DisplayResource is on; the idle text reads neither.
+// resources only when DisplayResource is on; the idle text reads neither. A
+// moment the clock cannot tell prints each date and time field as dashes.
 std::string ComposeClockText(const ClockFields& fields, const ClockSource& clock,
                              const Separators& separators, ResourceSource& resources);
 

@@ -6,26 +6,35 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
+#include <climits>
 #include <clocale>
 #include <ctime>
 #include <optional>
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orv {
 
-LocalDateTime SystemClock::Now() const {
-    // floor, not to_time_t: that one may round to the nearest second.
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    const std::time_t seconds = static_cast<std::time_t>(now.time_since_epoch().count());
+std::optional<LocalDateTime> LocalDateTimeAt(std::int64_t seconds) {
+    const auto t = static_cast<std::time_t>(seconds);
     std::tm tm{};
-    if (localtime_r(&seconds, &tm) == nullptr)
-        return {};
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-            tm.tm_min,         tm.tm_sec,     tm.tm_wday};
+    if (t != seconds || localtime_r(&t, &tm) == nullptr || tm.tm_year > INT_MAX - 1900)
+        return std::nullopt;
+    return LocalDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                         tm.tm_min,         tm.tm_sec,     tm.tm_wday};
+}
+
+std::optional<LocalDateTime> SystemClock::Now() const {
+    // The kernel's seconds, not std::chrono::system_clock, whose 64-bit count
+    // of nanoseconds runs out in April 2262 and wraps to 1677. tv_sec is the
+    // whole seconds, rounded down before 1970 as well.
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME, &now) != 0)
+        return std::nullopt;
+    return LocalDateTimeAt(now.tv_sec);
 }
 
 namespace {
@@ -130,9 +139,24 @@ std::optional<std::uint64_t> MeminfoValue(std::string_view text, std::string_vie
     return std::nullopt;
 }
 
+// The kernel's estimate of what can be had without swapping. Kernels before
+// 3.14, and containers that make up their own meminfo, have none: there it is
+// estimated as the free memory and the caches the kernel can drop.
+std::optional<std::uint64_t> AvailableMemory(std::string_view meminfo) {
+    if (const auto available = MeminfoValue(meminfo, "MemAvailable:"))
+        return available;
+    const auto free = MeminfoValue(meminfo, "MemFree:");
+    if (!free)
+        return std::nullopt;
+    std::uint64_t sum = *free;
+    for (const std::string_view key : {"Buffers:", "Cached:", "SReclaimable:"})
+        sum += MeminfoValue(meminfo, key).value_or(0);
+    return sum;
+}
+
 std::optional<std::uint16_t> UserFigure(std::string_view meminfo) {
     const auto total = MeminfoValue(meminfo, "MemTotal:");
-    const auto available = MeminfoValue(meminfo, "MemAvailable:");
+    const auto available = AvailableMemory(meminfo);
     if (!total || !available || *total == 0)
         return std::nullopt;
     if (*available >= *total)
@@ -187,10 +211,15 @@ void ProcResources::File::Close() {
 
 // One pread: procfs hands out the whole of a small file at once, and the lines
 // read here are the first ones; a short read leaves a cut line, which the
-// parsers refuse.
+// parsers refuse. Only a regular file is read: a FIFO or a device put in the
+// file's place would block the tick, on the open or on the read.
 std::optional<std::string_view> ProcResources::File::Read(std::span<char> buf) {
-    if (fd_ < 0)
-        fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat st {};
+        if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)))
+            Close();
+    }
     if (fd_ < 0)
         return std::nullopt;
     ssize_t n;

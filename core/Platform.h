@@ -13,10 +13,14 @@
 
 namespace orv {
 
-// The local date and time of the system clock (std::chrono + localtime_r).
+// The local date and time `seconds` after the epoch (localtime_r); nothing
+// when the C library cannot break it down or its year does not fit an int.
+std::optional<LocalDateTime> LocalDateTimeAt(std::int64_t seconds);
+
+// The local date and time of the system clock, in whole seconds.
 class SystemClock final : public ClockSource {
 public:
-    LocalDateTime Now() const override;
+    std::optional<LocalDateTime> Now() const override;
 };
 
 // The separator characters that a C-library date and time format uses
@@ -26,11 +30,13 @@ Separators SeparatorsFromFormats(std::string_view dateFormat, std::string_view t
 // The desktop locale's separators (LC_TIME from the environment); read once at start.
 Separators ReadLocaleSeparators();
 
-// U = MemAvailable / MemTotal in percent (meminfo); G = idle CPU in percent
+// U = MemAvailable / MemTotal in percent (meminfo; without MemAvailable,
+// MemFree + Buffers + Cached + SReclaimable); G = idle CPU in percent
 // since the previous call (stat). Both rounded down, 0..100. When a file
 // cannot be read or parsed, both figures keep the caller's values.
 // Both files stay open and are read from their start on each call; one that
-// cannot be opened or read is opened anew on the next call.
+// cannot be opened or read, or that is no regular file, is opened anew on the
+// next call.
 class ProcResources final : public ResourceSource {
 public:
     explicit ProcResources(const std::string& procRoot = "/proc");

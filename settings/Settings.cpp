@@ -35,10 +35,11 @@ StoredValue Number(std::int32_t number) {
     return {{}, number};
 }
 
-// Row 1 is the default of both format keys; it stands in for a row out of range.
+// The key's default row stands in for a row out of range.
 template <std::size_t N>
-StoredValue TokenOf(const std::array<FormatRow, N>& table, std::uint8_t row) {
-    return Text(table[row < N ? row : 1].Token);
+StoredValue TokenOf(const std::array<FormatRow, N>& table, std::uint8_t row,
+                    std::uint8_t defaultRow) {
+    return Text(table[row < N ? row : defaultRow].Token);
 }
 
 template <std::size_t N>
@@ -53,12 +54,14 @@ std::int16_t Low16(std::int32_t n) {
 
 constexpr std::array<SettingsKey, 14> SettingsKeys{{
     {"DateFormat", ValueKind::Text,
-     [](const ClockState& s) { return TokenOf(DateFormats, s.Fields.DateFormat); },
+     [](const ClockState& s) {
+         return TokenOf(DateFormats, s.Fields.DateFormat, DateRow::YYMMDDWWW);
+     },
      [](const StoredValue& v, ClockState& s) {
          SetRowOfToken(DateFormats, v, s.Fields.DateFormat);
      }},
     {"TimeFormat", ValueKind::Text,
-     [](const ClockState& s) { return TokenOf(TimeFormats, s.Fields.TimeFormat); },
+     [](const ClockState& s) { return TokenOf(TimeFormats, s.Fields.TimeFormat, TimeRow::HHMMSS); },
      [](const StoredValue& v, ClockState& s) {
          SetRowOfToken(TimeFormats, v, s.Fields.TimeFormat);
      }},

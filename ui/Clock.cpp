@@ -15,6 +15,7 @@
 #include "QtValues.h"
 #include "Settings.h"
 #include "SettingsPath.h"
+#include "TimeZoneWatch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,6 +98,11 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
         Dock();
     });
     Desktop().MakeStrip(*this);
+    // A new time zone shows at once; move mode shows no time.
+    orv::WatchTimeZone(this, [this] {
+        if (!state_.Fields.Moving)
+            Timer1Timer();
+    });
 
     Label()->installEventFilter(this);
     ApplyLabelColors();

@@ -1,4 +1,4 @@
-// ComposeClockText for the longest clock text (date row 1, time row 3, resources
+// ComposeClockText for the longest clock text (yy/mm/dd/www, hh:mm:ss am/pm, resources
 // shown, fixed clock and figures) against a baseline that builds the same text
 // with std::strftime and snprintf in the "C" locale. Both return a std::string.
 
@@ -20,7 +20,7 @@ using orv::test::FixedFigures;
 namespace {
 
 std::string Baseline(const ClockSource& clock, ResourceSource& resources) {
-    const LocalDateTime t = clock.Now();
+    const LocalDateTime t = clock.Now().value();
     std::tm tm{};
     tm.tm_year = t.Year - 1900;
     tm.tm_mon = t.Month - 1;
@@ -44,8 +44,8 @@ std::string Baseline(const ClockSource& clock, ResourceSource& resources) {
 
 ClockFields Longest() {
     ClockFields f;
-    f.DateFormat = 1;
-    f.TimeFormat = 3;
+    f.DateFormat = DateRow::YYMMDDWWW;
+    f.TimeFormat = TimeRow::HHMMSSAMPM;
     f.DisplayResource = true;
     return f;
 }

@@ -52,27 +52,34 @@ TEST_P(Composition, GivesTextAndLength) {
 // Saturday 15 March 1997, 14:05:09, USER 85, GDI 72, "/" and ":".
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, Composition,
-    ::testing::Values(ComposeCase{1, 3, true, "   97/03/15/Sat  02:05:09 pm  U:85%  G:72%   ", 45},
-                      ComposeCase{4, 1, false, "   1997/03/15  14:05:09   ", 26},
-                      ComposeCase{5, 4, false, "   03/15/Sat  02:05 pm   ", 25},
-                      ComposeCase{0, 2, false, "     14:05   ", 13},
-                      ComposeCase{6, 0, true, "   03/15    U:85%  G:72%   ", 27},
-                      ComposeCase{0, 0, true, "       U:85%  G:72%   ", 22},
-                      ComposeCase{0, 0, false, "   Orvane Pro 1.00   ", 21}));
+    ::testing::Values(
+        ComposeCase{DateRow::YYMMDDWWW, TimeRow::HHMMSSAMPM, true,
+                    "   97/03/15/Sat  02:05:09 pm  U:85%  G:72%   ", 45},
+        ComposeCase{DateRow::YYYYMMDD, TimeRow::HHMMSS, false, "   1997/03/15  14:05:09   ", 26},
+        ComposeCase{DateRow::MMDDWWW, TimeRow::HHMMAMPM, false, "   03/15/Sat  02:05 pm   ", 25},
+        ComposeCase{DateRow::None, TimeRow::HHMM, false, "     14:05   ", 13},
+        ComposeCase{DateRow::MMDD, TimeRow::None, true, "   03/15    U:85%  G:72%   ", 27},
+        ComposeCase{DateRow::None, TimeRow::None, true, "       U:85%  G:72%   ", 22},
+        ComposeCase{DateRow::None, TimeRow::None, false, "   Orvane Pro 1.00   ", 21}));
 
 // Where the two-space separator goes in rows no worked example shows, and
 // indexes outside the tables, which add no part of their own.
 INSTANTIATE_TEST_SUITE_P(
     SpacingAndRows, Composition,
-    ::testing::Values(ComposeCase{0, 1, false, "     14:05:09   ", 16}, // 5 before a bare time
-                      ComposeCase{0, 3, true, "     02:05:09 pm  U:85%  G:72%   ", 33},
-                      ComposeCase{2, 0, true, "   97/03/15    U:85%  G:72%   ", 30}, // 4 before U:
-                      ComposeCase{3, 0, false, "   1997/03/15/Sat   ", 20}, // nothing follows
-                      ComposeCase{2, 2, false, "   97/03/15  14:05   ", 21},
-                      ComposeCase{7, 0, false, "      ", 6},
-                      ComposeCase{7, 1, false, "     14:05:09   ", 16},
-                      ComposeCase{0, 5, false, "        ", 8},
-                      ComposeCase{6, 200, true, "   03/15    U:85%  G:72%   ", 27}));
+    ::testing::Values(ComposeCase{DateRow::None, TimeRow::HHMMSS, false, "     14:05:09   ",
+                                  16}, // 5 before a bare time
+                      ComposeCase{DateRow::None, TimeRow::HHMMSSAMPM, true,
+                                  "     02:05:09 pm  U:85%  G:72%   ", 33},
+                      ComposeCase{DateRow::YYMMDD, TimeRow::None, true,
+                                  "   97/03/15    U:85%  G:72%   ", 30}, // 4 before U:
+                      ComposeCase{DateRow::YYYYMMDDWWW, TimeRow::None, false,
+                                  "   1997/03/15/Sat   ", 20}, // nothing follows
+                      ComposeCase{DateRow::YYMMDD, TimeRow::HHMM, false, "   97/03/15  14:05   ",
+                                  21},
+                      ComposeCase{DateRow::Count, TimeRow::None, false, "      ", 6},
+                      ComposeCase{DateRow::Count, TimeRow::HHMMSS, false, "     14:05:09   ", 16},
+                      ComposeCase{DateRow::None, TimeRow::Count, false, "        ", 8},
+                      ComposeCase{DateRow::MMDD, 200, true, "   03/15    U:85%  G:72%   ", 27}));
 
 struct FormatCase {
     const char* pattern;
@@ -167,7 +174,7 @@ TEST_P(ResourceFigures, PrintUnpadded) {
     res.User = c.user;
     res.Gdi = c.gdi;
     res.AnswersLeft = c.answers ? 1 : 0;
-    EXPECT_EQ(ComposeClockText(Fields(0, 0, true), clock, {}, res), c.text);
+    EXPECT_EQ(ComposeClockText(Fields(DateRow::None, TimeRow::None, true), clock, {}, res), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClockText, ResourceFigures,
@@ -180,14 +187,14 @@ INSTANTIATE_TEST_SUITE_P(ClockText, ResourceFigures,
 // The idle text reads nothing; every other text reads the clock exactly once
 // and the resources only when they are shown.
 TEST(ClockText, ReadsClockOnceAndResourcesOnlyWhenShown) {
-    for (int date = 0; date <= 7; ++date)
-        for (int time = 0; time <= 5; ++time)
+    for (int date = 0; date <= DateRow::Count; ++date)
+        for (int time = 0; time <= TimeRow::Count; ++time)
             for (bool resources : {false, true}) {
                 SCOPED_TRACE(testing::Message() << date << "/" << time << "/" << resources);
                 const FixedClock clock;
                 FixedFigures res;
                 ComposeClockText(Fields(date, time, resources), clock, {}, res);
-                const bool idle = date == 0 && time == 0 && !resources;
+                const bool idle = date == DateRow::None && time == TimeRow::None && !resources;
                 EXPECT_EQ(clock.Reads, idle ? 0 : 1);
                 EXPECT_EQ(res.Calls, resources ? 1 : 0);
             }
@@ -199,8 +206,30 @@ TEST(ClockText, IdleTextIgnoresTheTime) {
         FixedClock clock;
         clock.Moment = t;
         FixedFigures res;
-        EXPECT_EQ(ComposeClockText(Fields(0, 0, false), clock, {}, res), "   Orvane Pro 1.00   ");
+        EXPECT_EQ(ComposeClockText(Fields(DateRow::None, TimeRow::None, false), clock, {}, res),
+                  "   Orvane Pro 1.00   ");
     }
+}
+
+// A moment the clock cannot tell prints no digits of some other date, and
+// the text keeps the width the strip was fitted to.
+TEST(ClockText, UntoldMomentPrintsDashesInTheSameWidth) {
+    FixedClock untold;
+    untold.Untold = true;
+    FixedFigures res;
+    EXPECT_EQ(
+        ComposeClockText(Fields(DateRow::YYMMDDWWW, TimeRow::HHMMSSAMPM, true), untold, {}, res),
+        "   --/--/--/---  --:--:-- --  U:85%  G:72%   ");
+    EXPECT_EQ(
+        ComposeClockText(Fields(DateRow::YYYYMMDD, TimeRow::HHMM, false), untold, {'.', '.'}, res),
+        "   ----.--.--  --.--   ");
+    for (const FormatRow& date : DateFormats)
+        for (const FormatRow& time : TimeFormats) {
+            SCOPED_TRACE(testing::Message() << date.Token << " " << time.Token);
+            const ClockFields fields = Fields(date.Index, time.Index, false);
+            EXPECT_EQ(ComposeClockText(fields, untold, {}, res).size(),
+                      Compose(date.Index, time.Index, false).size());
+        }
 }
 
 TEST(FaceName, CutAtWholeCharacters) {
@@ -215,13 +244,13 @@ TEST(FaceName, CutAtWholeCharacters) {
 
 TEST(FormatTables, RowsKeepTheirTextTokenAndPatternTogether) {
     const auto row = RowOfToken(DateFormats, "YYMMDDWWW");
-    ASSERT_EQ(row, 1);
+    ASSERT_EQ(row, DateRow::YYMMDDWWW);
     EXPECT_EQ(DateFormats[*row].DialogText, "yy/mm/dd/www");
     EXPECT_EQ(DateFormats[*row].Pattern, "yy/mm/dd/ddd");
-    EXPECT_EQ(Compose(*row, 0, false), "   97/03/15/Sat   ");
+    EXPECT_EQ(Compose(*row, TimeRow::None, false), "   97/03/15/Sat   ");
 
-    EXPECT_EQ(RowOfToken(TimeFormats, "HHMMSSAMPM"), 3);
-    EXPECT_EQ(Compose(0, 3, false), "     02:05:09 pm   ");
+    EXPECT_EQ(RowOfToken(TimeFormats, "HHMMSSAMPM"), TimeRow::HHMMSSAMPM);
+    EXPECT_EQ(Compose(DateRow::None, TimeRow::HHMMSSAMPM, false), "     02:05:09 pm   ");
 
     for (const auto& r : DateFormats)
         EXPECT_EQ(RowOfToken(DateFormats, r.Token), r.Index);
@@ -229,6 +258,39 @@ TEST(FormatTables, RowsKeepTheirTextTokenAndPatternTogether) {
         EXPECT_EQ(RowOfToken(TimeFormats, r.Token), r.Index);
     EXPECT_EQ(RowOfToken(DateFormats, "yymmddwww"), std::nullopt); // case counts
     EXPECT_EQ(RowOfToken(TimeFormats, "HHMMSS "), std::nullopt);
+}
+
+// The check behind the tables' static_asserts, on tables it must refuse.
+TEST(FormatTables, CheckRefusesRowsOutOfPlaceOrMixed) {
+    using Table = std::array<FormatRow, 3>;
+    constexpr FormatRow none{0, "(none)", "(NONE)", ""};
+    const struct {
+        const char* name;
+        Table table;
+        bool inPlace;
+    } cases[] = {
+        {"as shipped", {{none, DateFormats[1], DateFormats[2]}}, true},
+        {"two rows swapped", {{none, DateFormats[2], DateFormats[1]}}, false},
+        {"index off by one",
+         {{none, {2, "yy/mm/dd", "YYMMDD", "yy/mm/dd"}, DateFormats[2]}},
+         false},
+        {"token of another row",
+         {{none, {1, "yy/mm/dd/www", "YYMMDD", "yy/mm/dd/ddd"}, DateFormats[2]}},
+         false},
+        {"pattern of another row",
+         {{none, {1, "yy/mm/dd/www", "YYMMDDWWW", "yy/mm/dd"}, DateFormats[2]}},
+         false},
+        {"www not spelt ddd",
+         {{none, {1, "yy/mm/dd/www", "YYMMDDWWW", "yy/mm/dd/www"}, DateFormats[2]}},
+         false},
+        {"a pattern for none",
+         {{{0, "(none)", "(NONE)", "yy"}, DateFormats[1], DateFormats[2]}},
+         false},
+        {"a token twice", {{none, TimeFormats[1], {2, "hh:mm:ss", "HHMMSS", "hh:mm:ss"}}}, false},
+        {"time rows", {{TimeFormats[0], TimeFormats[1], TimeFormats[2]}}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RowsInPlace(c.table), c.inPlace) << c.name;
 }
 
 } // namespace

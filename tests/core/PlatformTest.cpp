@@ -1,17 +1,22 @@
 // The locale separators and the /proc figures, read from fixture files.
 
 #include "Platform.h"
+#include "Fakes.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace orv;
@@ -172,20 +177,79 @@ INSTANTIATE_TEST_SUITE_P(
         ProcCase{"NoMeminfo", nullptr, "stat-1", std::nullopt},
         ProcCase{"NoStat", "meminfo", nullptr, std::nullopt},
         ProcCase{"GarbledMeminfo", "meminfo-garbled", "stat-1", std::nullopt},
-        ProcCase{"MeminfoWithoutAvailable", "meminfo-old-kernel", "stat-1", std::nullopt},
+        // Without MemAvailable (before Linux 3.14): free, buffers, page cache and
+        // reclaimable slab, 13772832 of 16000000 kB; the idle figure as ever.
+        ProcCase{"MeminfoWithoutAvailable", "meminfo-old-kernel", "stat-1", Figures{86, 73}},
         ProcCase{"GarbledStat", "meminfo", "stat-garbled", std::nullopt},
         ProcCase{"StatWithoutTotalLine", "meminfo", "stat-no-total", std::nullopt},
         ProcCase{"EmptyStat", "meminfo", "stat-empty", std::nullopt},
         ProcCase{"ZeroMemTotal", "meminfo-zero", "stat-1", std::nullopt},
         ProcCase{"ZeroCpuTotal", "meminfo", "stat-zero", std::nullopt}));
 
-TEST(ProcResources, UnreadableFileLeavesTheCallersFigures) {
-    ProcRoot root;
-    root.Put("stat", "stat-1");
-    fs::create_directory(fs::path(root.Path()) / "meminfo"); // opens, but read() fails
-    ProcResources proc(root.Path());
-    EXPECT_EQ(Ask(proc), (Figures{7, 9}));
+// What may stand in the place of a /proc file: bound over it in a container,
+// or a file system that no longer answers.
+enum class FileKind { Regular, Fifo, Directory, Missing, Empty, CharDevice };
+
+struct KindCase {
+    const char* name;
+    FileKind kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class ProcFileKinds
+    : public ::testing::TestWithParam<std::tuple<KindCase, const char* /* file */>> {};
+
+TEST_P(ProcFileKinds, OnlyARegularFileIsReadAndNothingBlocks) {
+    const auto& [c, file] = GetParam();
+    ProcRoot root;
+    root.Put("meminfo", "meminfo");
+    root.Put("stat", "stat-1");
+    const fs::path path = fs::path(root.Path()) / file;
+    switch (c.kind) {
+    case FileKind::Regular:
+        break;
+    case FileKind::Fifo: // no writer: opening it to read waits for one
+        fs::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        break;
+    case FileKind::Directory:
+        fs::remove(path);
+        fs::create_directory(path);
+        break;
+    case FileKind::Missing:
+        fs::remove(path);
+        break;
+    case FileKind::Empty:
+        root.Put(file, "stat-empty");
+        break;
+    case FileKind::CharDevice:
+        fs::remove(path);
+        fs::create_symlink("/dev/null", path);
+        break;
+    }
+    ProcResources proc(root.Path());
+    // A read that blocks ends the test instead of hanging it.
+    ::alarm(10);
+    const Figures got = Ask(proc);
+    ::alarm(0);
+    EXPECT_EQ(got, (c.kind == FileKind::Regular ? Figures{84, 73} : Figures{7, 9}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProcResources, ProcFileKinds,
+    ::testing::Combine(::testing::Values(KindCase{"Regular", FileKind::Regular},
+                                         KindCase{"Fifo", FileKind::Fifo},
+                                         KindCase{"Directory", FileKind::Directory},
+                                         KindCase{"Missing", FileKind::Missing},
+                                         KindCase{"Empty", FileKind::Empty},
+                                         KindCase{"CharDevice", FileKind::CharDevice}),
+                       ::testing::Values("stat", "meminfo")),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+    });
 
 TEST(ProcResources, MissingRootLeavesTheCallersFigures) {
     ProcResources proc("/nonexistent/orv-proc");
@@ -246,6 +310,63 @@ TEST(Separators, ReadFromTheLocaleAndLcTimeRestored) {
     std::setlocale(LC_TIME, "C");
 }
 
+// The process's zone for one test, restored after it.
+class ZoneForTest {
+public:
+    explicit ZoneForTest(const char* tz) {
+        if (const char* old = std::getenv("TZ"))
+            saved_ = old;
+        ::setenv("TZ", tz, 1);
+        ::tzset();
+    }
+    ~ZoneForTest() {
+        if (saved_)
+            ::setenv("TZ", saved_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+struct MomentCase {
+    const char* name;
+    std::int64_t seconds;
+    std::optional<LocalDateTime> local; // in UTC
+};
+
+void PrintTo(const MomentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Moments : public ::testing::TestWithParam<MomentCase> {};
+
+TEST_P(Moments, ReadAsTheCalendarHasThem) {
+    const ZoneForTest utc("UTC");
+    const MomentCase& c = GetParam();
+    EXPECT_EQ(LocalDateTimeAt(c.seconds), c.local);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SystemClock, Moments,
+    ::testing::Values(
+        MomentCase{"Epoch", 0, LocalDateTime{1970, 1, 1, 0, 0, 0, 4}},
+        MomentCase{"SecondBeforeTheEpoch", -1, LocalDateTime{1969, 12, 31, 23, 59, 59, 3}},
+        // Where 64-bit nanoseconds end, and the second after.
+        MomentCase{"LastNanosecondSecond", 9223372036, LocalDateTime{2262, 4, 11, 23, 47, 16, 5}},
+        MomentCase{"PastNanoseconds", 9223372037, LocalDateTime{2262, 4, 11, 23, 47, 17, 5}},
+        MomentCase{"LastSecondOf9999", 253402300799, LocalDateTime{9999, 12, 31, 23, 59, 59, 5}},
+        MomentCase{"Year10000", 253402300800, LocalDateTime{10000, 1, 1, 0, 0, 0, 6}},
+        MomentCase{"LastYearAnIntHolds", 67767976233532799,
+                   LocalDateTime{2147483647, 12, 31, 23, 59, 59, 2}},
+        // The C library still breaks these down, but the year is past an int.
+        MomentCase{"YearPastAnInt", 67767976233532800, std::nullopt},
+        MomentCase{"PastTheCLibrary", 67768036191676800, std::nullopt},
+        MomentCase{"LastTimeT", INT64_MAX, std::nullopt},
+        MomentCase{"FirstTimeT", INT64_MIN, std::nullopt}));
+
 TEST(SystemClock, GivesTheLocalTimeInWholeSeconds) {
     // Retry when a second boundary falls between the reads. CLOCK_REALTIME, not
     // time(), which may run on the coarse clock a tick behind.
@@ -256,7 +377,7 @@ TEST(SystemClock, GivesTheLocalTimeInWholeSeconds) {
     };
     for (int attempt = 0; attempt < 5; ++attempt) {
         const std::time_t before = seconds();
-        const LocalDateTime now = SystemClock().Now();
+        const std::optional<LocalDateTime> now = SystemClock().Now();
         if (seconds() != before)
             continue;
         std::tm tm{};

@@ -87,20 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LoadCase{"all_missing", Head, [](F, A) {}},
         LoadCase{"token_in_lower_case", Head + "DateFormat=yymmddwww\n",
-                 [](F f, A) { f.DateFormat = 0; }},
+                 [](F f, A) { f.DateFormat = DateRow::None; }},
         LoadCase{"empty_token", Head + "DateFormat=\nTimeFormat=\n",
-                 [](F f, A) { f.DateFormat = 0, f.TimeFormat = 0; }},
-        LoadCase{"none_token", Head + "TimeFormat=(NONE)\n", [](F f, A) { f.TimeFormat = 0; }},
-        LoadCase{"time_am_pm", Head + "TimeFormat=HHMMSSAMPM\n", [](F f, A) { f.TimeFormat = 3; }},
-        LoadCase{"date_last_row", Head + "DateFormat=MMDD\n", [](F f, A) { f.DateFormat = 6; }},
+                 [](F f, A) { f.DateFormat = DateRow::None, f.TimeFormat = TimeRow::None; }},
+        LoadCase{"none_token", Head + "TimeFormat=(NONE)\n",
+                 [](F f, A) { f.TimeFormat = TimeRow::None; }},
+        LoadCase{"time_am_pm", Head + "TimeFormat=HHMMSSAMPM\n",
+                 [](F f, A) { f.TimeFormat = TimeRow::HHMMSSAMPM; }},
+        LoadCase{"date_last_row", Head + "DateFormat=MMDD\n",
+                 [](F f, A) { f.DateFormat = DateRow::MMDD; }},
         LoadCase{"key_in_other_case", Head + "datEFormat=YYYYMMDD\n",
-                 [](F f, A) { f.DateFormat = 4; }},
+                 [](F f, A) { f.DateFormat = DateRow::YYYYMMDD; }},
         LoadCase{"section_in_other_case", "[ orvane PRO 1.00 ]\nLeft=7\n",
                  [](F, A a) { a.Left = 7; }},
         LoadCase{"other_sections_ignored",
                  "[Other]\nLeft=1\n" + Head + "\n[Orvane Pro 1.00]\nLeft=2\n", [](F, A) {}},
         LoadCase{"crlf_file", "[Orvane Pro 1.00]\r\nDateFormat=MMDD\r\nLeft=7\r\n",
-                 [](F f, A a) { f.DateFormat = 6, a.Left = 7; }},
+                 [](F f, A a) { f.DateFormat = DateRow::MMDD, a.Left = 7; }},
         LoadCase{"colour_0x", Head + "FontColor=0x800000\n",
                  [](F, A a) { a.Font.FontColor = clNavy; }},
         LoadCase{"colour_0X", Head + "FontColor=0X800000\n",
@@ -184,9 +187,10 @@ TEST_P(SaveValues, WritesEachKeyByItsKindAndReadsBack) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, SaveValues,
     testing::Values(
-        SaveCase{"time_am_pm", [](ClockState& s) { s.Fields.TimeFormat = 4; }, "TimeFormat",
-                 "HHMMAMPM"},
-        SaveCase{"no_date", [](ClockState& s) { s.Fields.DateFormat = 0; }, "DateFormat", "(NONE)"},
+        SaveCase{"time_am_pm", [](ClockState& s) { s.Fields.TimeFormat = TimeRow::HHMMAMPM; },
+                 "TimeFormat", "HHMMAMPM"},
+        SaveCase{"no_date", [](ClockState& s) { s.Fields.DateFormat = DateRow::None; },
+                 "DateFormat", "(NONE)"},
         SaveCase{"resources", [](ClockState& s) { s.Fields.DisplayResource = true; },
                  "DisplayResource", "1"},
         SaveCase{"normal_form", [](ClockState& s) { s.Look.StayOnTop = false; }, "TopMost", "0"},
@@ -206,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsFile, IndexOutOfRangeSavesTheDefaultToken) {
     ClockState state = DefaultClockState();
-    state.Fields.DateFormat = 7;
+    state.Fields.DateFormat = DateRow::Count;
     state.Fields.TimeFormat = 200;
     Save(state);
     EXPECT_EQ(Value("DateFormat"), "YYMMDDWWW");

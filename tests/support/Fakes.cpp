@@ -6,12 +6,14 @@
 
 namespace orv::test {
 
-LocalDateTime FixedClock::Now() const {
+std::optional<LocalDateTime> FixedClock::Now() const {
     ++Reads;
     if (ThrowNext) {
         ThrowNext = false;
         throw std::runtime_error("clock broke");
     }
+    if (Untold)
+        return std::nullopt;
     return Moment;
 }
 
@@ -25,3 +27,12 @@ void FixedFigures::GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiF
 }
 
 } // namespace orv::test
+
+namespace orv {
+
+void PrintTo(const LocalDateTime& t, std::ostream* out) {
+    *out << t.Year << "-" << t.Month << "-" << t.Day << " " << t.Hour << ":" << t.Minute << ":"
+         << t.Second << " day " << t.Weekday;
+}
+
+} // namespace orv

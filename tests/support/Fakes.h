@@ -6,6 +6,8 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
+#include <ostream>
 
 namespace orv::test {
 
@@ -15,10 +17,11 @@ inline constexpr LocalDateTime SampleMoment{1997, 3, 15, 14, 5, 9, 6};
 class FixedClock final : public ClockSource {
 public:
     LocalDateTime Moment = SampleMoment;
+    bool Untold = false; // the clock reads a moment that cannot be told
     mutable int Reads = 0;
     mutable bool ThrowNext = false; // the next read raises "clock broke"
 
-    LocalDateTime Now() const override;
+    std::optional<LocalDateTime> Now() const override;
 };
 
 class FixedFigures final : public ResourceSource {
@@ -32,3 +35,8 @@ public:
 };
 
 } // namespace orv::test
+
+namespace orv {
+// Readable failures in GoogleTest.
+void PrintTo(const LocalDateTime& moment, std::ostream* out);
+} // namespace orv

@@ -6,7 +6,10 @@ namespace orv::test {
 
 ClockState OtherState() {
     ClockState s;
-    s.Fields = {.TopSide = false, .TimeFormat = 4, .DateFormat = 3, .DisplayResource = true};
+    s.Fields = {.TopSide = false,
+                .TimeFormat = TimeRow::HHMMAMPM,
+                .DateFormat = DateRow::YYYYMMDDWWW,
+                .DisplayResource = true};
     s.Look.BackgroundColor = 0x112233;
     s.Look.Font = {"Courier New", 14, 0xFFFFFFFF, false, false, true, true};
     s.Look.Left = -20;

@@ -253,13 +253,14 @@ private slots:
         QTest::addColumn<int>("dateFormat");
         QTest::addColumn<QString>("timeText");
         QTest::addColumn<QString>("dateText");
-        QTest::addRow("2 and 5") << 2 << 5 << "hh:mm"
-                                 << "mm/dd/www";
-        QTest::addRow("none and none") << 0 << 0 << "(none)"
+        using orv::DateRow, orv::TimeRow;
+        QTest::addRow("HHMM and MMDDWWW") << int(TimeRow::HHMM) << int(DateRow::MMDDWWW) << "hh:mm"
+                                          << "mm/dd/www";
+        QTest::addRow("none and none") << int(TimeRow::None) << int(DateRow::None) << "(none)"
                                        << "(none)";
-        QTest::addRow("last rows") << 4 << 6 << "hh:mm am/pm"
+        QTest::addRow("last rows") << int(TimeRow::HHMMAMPM) << int(DateRow::MMDD) << "hh:mm am/pm"
                                    << "mm/dd";
-        QTest::addRow("outside the tables") << 5 << 7 << ""
+        QTest::addRow("outside the tables") << int(TimeRow::Count) << int(DateRow::Count) << ""
                                             << "";
     }
     void prefOpensOnClockState() {
@@ -278,8 +279,8 @@ private slots:
         const Answer answer = RunCommand(*strip.Form, "Preference1", [&](QDialog& dialog) {
             QCOMPARE(Child<QComboBox>(dialog, "TimeFmt")->currentText(), timeText);
             QCOMPARE(Child<QComboBox>(dialog, "DateFmt")->currentText(), dateText);
-            QCOMPARE(Child<QComboBox>(dialog, "TimeFmt")->count(), 5);
-            QCOMPARE(Child<QComboBox>(dialog, "DateFmt")->count(), 7);
+            QCOMPARE(Child<QComboBox>(dialog, "TimeFmt")->count(), int(orv::TimeRow::Count));
+            QCOMPARE(Child<QComboBox>(dialog, "DateFmt")->count(), int(orv::DateRow::Count));
             QVERIFY(Child<QCheckBox>(dialog, "RscVisible")->isChecked());
             QVERIFY(Child<QCheckBox>(dialog, "TopMost")->isChecked());
             auto* sample = Child<QLabel>(dialog, "ForegndColorPanel");
@@ -341,7 +342,7 @@ private slots:
 
             Child<QCheckBox>(dialog, "RscVisible")->click();
             Child<QCheckBox>(dialog, "TopMost")->click();
-            Child<QComboBox>(dialog, "TimeFmt")->setCurrentIndex(3);
+            Child<QComboBox>(dialog, "TimeFmt")->setCurrentIndex(orv::TimeRow::HHMMSSAMPM);
             switch (close) {
             case Close::CancelButton:
                 QTest::mouseClick(Child<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
@@ -441,14 +442,14 @@ private slots:
         const QString before = strip.Label()->text();
 
         const Answer answer = RunCommand(form, "Preference1", [](QDialog& dialog) {
-            Child<QComboBox>(dialog, "TimeFmt")->setCurrentIndex(0);
-            Child<QComboBox>(dialog, "DateFmt")->setCurrentIndex(0);
+            Child<QComboBox>(dialog, "TimeFmt")->setCurrentIndex(orv::TimeRow::None);
+            Child<QComboBox>(dialog, "DateFmt")->setCurrentIndex(orv::DateRow::None);
             QTest::mouseClick(Child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
         });
         QCOMPARE(answer.Result, 1);
         QCOMPARE(strip.Messages.size(), 1);
         QVERIFY2(strip.Messages.front().contains(path), qPrintable(strip.Messages.front()));
-        QCOMPARE(int(form.State().Fields.TimeFormat), 0);
+        QCOMPARE(int(form.State().Fields.TimeFormat), int(orv::TimeRow::None));
         const QString idle = QString::fromLatin1(
             orv::ComposeClockText(form.State().Fields, strip.Clock, {}, strip.Figures));
         QVERIFY(idle != before);
