@@ -2,9 +2,9 @@
 
 #include "IniFile.h"
 
+#include "PathBytes.h"
 #include "ProfileInt.h"
-#include "Settings.h"
-#include "SettingsPath.h"
+#include "SettingsErrors.h"
 
 #include <QFileInfo>
 

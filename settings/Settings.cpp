@@ -127,10 +127,6 @@ void Write(IniFile& ini, const SettingsKey& key, const StoredValue& value) {
 
 } // namespace
 
-SettingsWriteError::SettingsWriteError(const QString& fullPath)
-    : std::runtime_error((fullPath + QStringLiteral(" に書き込めません")).toStdString()),
-      path_(fullPath) {}
-
 ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply) {
     const IniFile ini(path);
     const ClockState defaults = DefaultClockState();

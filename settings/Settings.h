@@ -2,27 +2,14 @@
 // Loading and saving the clock state in OrvTimer.ini (SettingsPath.h finds it).
 
 #include "ClockState.h"
+#include "SettingsErrors.h"
+#include "SettingsPath.h"
 
 #include <QString>
-
-#include <stdexcept>
-#include <string>
 
 namespace orv {
 
 inline constexpr char SettingsSection[] = "Orvane Pro 1.00";
-inline constexpr char SettingsFileName[] = "OrvTimer.ini";
-
-// A refused write of the settings file. what() is UTF-8:
-// "<full path> に書き込めません".
-class SettingsWriteError : public std::runtime_error {
-public:
-    explicit SettingsWriteError(const QString& fullPath);
-    QString Path() const { return path_; }
-
-private:
-    QString path_;
-};
 
 // The stored state: every item the file holds, each missing or malformed
 // value at its default (Moving and DragX are never stored: false and 0).

@@ -1,25 +1,15 @@
 #pragma once
-// Where OrvTimer.ini lives, and paths as the bytes the kernel uses.
+// Where OrvTimer.ini lives.
+
+#include "SettingsErrors.h"
 
 #include <QString>
 
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace orv {
 
-// The settings file has no place: what could not be found is named in what().
-class SettingsPathError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// A path's bytes as a QString and back, losslessly: well-formed UTF-8 is
-// decoded, any other byte b becomes the lone surrogate U+DC00 + b. Qt alone
-// would turn a folder name that is not UTF-8 into U+FFFD and lose it.
-QString PathFromBytes(std::string_view bytes);
-std::string PathToBytes(const QString& path);
+inline constexpr char SettingsFileName[] = "OrvTimer.ini";
 
 // The folder of the running executable, with its trailing '/', from the raw
 // bytes of /proc/self/exe. Raises SettingsPathError when the link cannot be

@@ -11,6 +11,7 @@
 // cannot be found, with 4.
 
 #include "IniFile.h"
+#include "PathBytes.h"
 #include "Settings.h"
 #include "SettingsPath.h"
 #include "States.h"

@@ -2,11 +2,12 @@
 // planted links, UTF-16 text, leftovers of a killed save), and where the
 // file lives when the executable's folder is not the user's.
 
+#include "Files.h"
 #include "IniFile.h"
+#include "PathBytes.h"
 #include "Profile.h"
 #include "Settings.h"
 #include "SettingsPath.h"
-#include "Files.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
