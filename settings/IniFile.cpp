@@ -250,13 +250,17 @@ void IniFile::Commit() {
     if (!changed_)
         return;
 
+    // What the next load would refuse is never written: the settings would be lost.
+    const std::string bytes = EncodeProfileFile(text_, form_);
+    if (bytes.size() > MaxSettingsFileSize)
+        Refuse();
     // Never written in place: a folder that takes no new file refuses the save.
     std::string temp = target_ + TempMark + std::string(TempRandom, 'X');
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         Refuse();
     const bool written = ::fchmod(fd, exists ? st.st_mode & 07777 : NewFileMode()) == 0 &&
-                         WriteAll(fd, EncodeProfileFile(text_, form_)) && ::fsync(fd) == 0;
+                         WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written || ::rename(temp.c_str(), target_.c_str()) != 0) {
         ::unlink(temp.c_str());
         Refuse();

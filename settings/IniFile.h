@@ -43,8 +43,9 @@ public:
     // permission is refused even to root. A link to the file is followed,
     // except where the kernel's protected_symlinks rule forbids it: a link
     // in a sticky world-writable folder that belongs neither to the user nor
-    // to the folder's owner. New files left by an earlier save that was
-    // killed are removed.
+    // to the folder's owner. A text longer than MaxSettingsFileSize bytes is
+    // refused, since the next load could not read it. New files left by an
+    // earlier save that was killed are removed.
     void Commit();
 
     static constexpr std::size_t MaxSettingsFileSize = 16 << 20;

@@ -309,6 +309,46 @@ INSTANTIATE_TEST_SUITE_P(
                  .Limit = "60"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// --- the size bound, on saving ---
+
+// A file just under the bound that a save makes `over` bytes larger than it.
+class GrowingFile : public SettingsFiles, public testing::WithParamInterface<int> {};
+
+TEST_P(GrowingFile, SaveNeverWritesWhatTheNextLoadRefuses) {
+    const int over = GetParam();
+    const std::string scratch = At("scratch.ini");
+    WriteBytes(scratch, Section + "\n");
+    SaveSettings(PathFromBytes(scratch), DefaultClockState());
+    const std::size_t keys = ReadBytes(scratch).size() - Section.size() - 1;
+    ::unlink(scratch.c_str());
+
+    const std::string path = At("OrvTimer.ini");
+    const std::size_t comment = IniFile::MaxSettingsFileSize + over - keys - Section.size() - 1;
+    const std::string before = ";" + std::string(comment - 2, 'x') + "\n" + Section + "\n";
+    WriteBytes(path, before);
+    ClockState state = DefaultClockState();
+    state.Look.Left = 321;
+    if (over > 0) {
+        try {
+            SaveSettings(PathFromBytes(path), state);
+            ADD_FAILURE() << "a file of " << ReadBytes(path).size() << " bytes was written";
+        } catch (const SettingsWriteError& e) {
+            EXPECT_EQ(std::string(e.what()), path + " に書き込めません");
+        }
+        const std::string after = ReadBytes(path);
+        EXPECT_TRUE(after == before) << "the file changed, to " << after.size() << " bytes";
+    } else {
+        SaveSettings(PathFromBytes(path), state);
+        EXPECT_EQ(ReadBytes(path).size(), IniFile::MaxSettingsFileSize);
+        EXPECT_EQ(LoadSettings(PathFromBytes(path)), state);
+    }
+    EXPECT_EQ(Entries(Root()), std::vector<std::string>{"OrvTimer.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, GrowingFile, testing::Values(0, 1), [](const auto& info) {
+    return info.param == 0 ? std::string("to_the_bound") : std::string("past_the_bound");
+});
+
 TEST_F(SettingsFiles, OwnLinkInAStickyFolderIsFollowed) {
     const std::string target = At("mine.ini");
     WriteBytes(target, Section + "\nFontName=Mine\n");
