@@ -148,6 +148,26 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+// Gives the new file `fd` the owner, group and mode of the file `old` that it
+// is to replace. Only root may give a file away, so another user's file is
+// never replaced by one of ours. Our own file whose group we are not in gets
+// our group instead, without the rights the old group had: they would go to
+// other people.
+bool TakeOver(int fd, const struct stat& old) {
+    struct stat now;
+    if (::fstat(fd, &now) != 0)
+        return false;
+    mode_t mode = old.st_mode & 07777;
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (now.st_uid != old.st_uid)
+            return false;
+        mode &= ~(S_IRWXG | S_ISGID);
+    }
+    // After the chown, which may clear the set-id bits.
+    return ::fchmod(fd, mode) == 0;
+}
+
 // Makes a rename in `dir` survive a power loss, not only a crash.
 void SyncDirectory(const std::string& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -259,7 +279,7 @@ void IniFile::Commit() {
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         Refuse();
-    const bool written = ::fchmod(fd, exists ? st.st_mode & 07777 : NewFileMode()) == 0 &&
+    const bool written = (exists ? TakeOver(fd, st) : ::fchmod(fd, NewFileMode()) == 0) &&
                          WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written || ::rename(temp.c_str(), target_.c_str()) != 0) {
         ::unlink(temp.c_str());

@@ -43,7 +43,10 @@ public:
     // permission is refused even to root. A link to the file is followed,
     // except where the kernel's protected_symlinks rule forbids it: a link
     // in a sticky world-writable folder that belongs neither to the user nor
-    // to the folder's owner. A text longer than MaxSettingsFileSize bytes is
+    // to the folder's owner. The new file keeps the owner, group and mode of
+    // the old one; a file of another user that only root could give back is
+    // refused, and our own file whose group we are not in takes our group
+    // without the old group's rights. A text longer than MaxSettingsFileSize bytes is
     // refused, since the next load could not read it. New files left by an
     // earlier save that was killed are removed.
     void Commit();

@@ -349,6 +349,81 @@ INSTANTIATE_TEST_SUITE_P(Settings, GrowingFile, testing::Values(0, 1), [](const 
     return info.param == 0 ? std::string("to_the_bound") : std::string("past_the_bound");
 });
 
+// --- owner, group and mode of the file replaced ---
+
+constexpr uid_t OtherUid = 12345;
+constexpr gid_t OtherGid = 23456;
+
+struct OwnerCase {
+    const char* Name;
+    bool ByNobody; // the saver; root otherwise
+    uid_t (*Owner)();
+    gid_t (*Group)();
+    mode_t Mode;
+    // Of the file after the save; a refused save leaves the file as it was.
+    bool Saved;
+    gid_t (*GroupAfter)();
+    mode_t ModeAfter;
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class FileOwner : public SettingsFiles, public testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(FileOwner, SaveKeepsTheOwnerGroupAndModeOrIsRefused) {
+    if (!IsRoot())
+        GTEST_SKIP() << "needs root to give files to other users";
+    const OwnerCase& c = GetParam();
+    ::chmod(Root().c_str(), 0755);
+    const std::string folder = At("app");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(folder.c_str(), Nobody().pw_uid, Nobody().pw_gid), 0);
+    const std::string path = folder + "/OrvTimer.ini";
+    const std::string before = Section + "\nFontName=Mine\n";
+    WriteBytes(path, before);
+    ASSERT_EQ(::chown(path.c_str(), c.Owner(), c.Group()), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.Mode), 0);
+
+    if (c.ByNobody) {
+        const ChildRun run = RunChild(SETTINGS_CHILD, {"save-unprivileged", path}, 10s);
+        ASSERT_TRUE(run.InTime);
+        EXPECT_EQ(run.Exit, c.Saved ? 0 : 3) << run.Out;
+        if (!c.Saved) {
+            EXPECT_EQ(run.Out, path + " に書き込めません");
+        }
+    } else {
+        SaveSettings(PathFromBytes(path), DefaultClockState());
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, c.Owner());
+    EXPECT_EQ(st.st_gid, c.Saved ? c.GroupAfter() : c.Group());
+    EXPECT_EQ(st.st_mode & 07777, c.Saved ? c.ModeAfter : c.Mode);
+    EXPECT_EQ(ReadBytes(path) != before, c.Saved);
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"OrvTimer.ini"});
+}
+
+uid_t NobodyUid() {
+    return Nobody().pw_uid;
+}
+gid_t NobodyGid() {
+    return Nobody().pw_gid;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, FileOwner,
+    testing::Values(OwnerCase{"root_saving_another_users_file", false, [] { return OtherUid; },
+                              [] { return OtherGid; }, 0640, true, [] { return OtherGid; }, 0640},
+                    OwnerCase{"own_file_of_a_group_the_saver_is_not_in", true, NobodyUid,
+                              [] { return gid_t{0}; }, 0660, true, NobodyGid, 0600},
+                    OwnerCase{"own_file_of_the_savers_group", true, NobodyUid, NobodyGid, 0604,
+                              true, NobodyGid, 0604},
+                    OwnerCase{"another_users_file_the_saver_may_write", true,
+                              [] { return uid_t{0}; }, NobodyGid, 0664, false, NobodyGid, 0664}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(SettingsFiles, OwnLinkInAStickyFolderIsFollowed) {
     const std::string target = At("mine.ini");
     WriteBytes(target, Section + "\nFontName=Mine\n");
