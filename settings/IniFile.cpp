@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -24,6 +25,8 @@ namespace {
 
 constexpr char TempMark[] = ".tmp-";
 constexpr std::size_t TempRandom = 6; // the XXXXXX of mkstemp
+// A save takes well under a second; a new file older than this is a leftover.
+constexpr std::chrono::seconds LeftoverAge{10 * 60};
 
 void PushNames(std::vector<std::string>& todo, std::string_view path) {
     // Kept in reverse, so that the next name is at the back.
@@ -126,8 +129,14 @@ bool IsTempOf(std::string_view entry, std::string_view name) {
 }
 
 // A save killed between creating its new file and the rename leaves that
-// file behind; only our own regular files of that name pattern go.
-void RemoveLeftovers(const std::string& folder, std::string_view name) {
+// file behind; only our own regular files of that name pattern go, and only
+// when they were last written long before `now`, the time of the file system
+// (our own new file's), so that a save of another copy that runs meanwhile
+// keeps its file. A pid in the name would not do: another copy may run in
+// another pid namespace or on another machine sharing the folder. The
+// OrvTimer.ini.XXXXXX files of earlier versions stay, since such a name may
+// as well be the user's own (OrvTimer.ini.backup).
+void RemoveLeftovers(const std::string& folder, std::string_view name, const timespec& now) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
@@ -136,7 +145,7 @@ void RemoveLeftovers(const std::string& folder, std::string_view name) {
         struct stat st;
         if (IsTempOf(entry->d_name, name) &&
             ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid())
+            st.st_uid == ::geteuid() && st.st_mtim.tv_sec < now.tv_sec - LeftoverAge.count())
             ::unlinkat(fd, entry->d_name, 0);
     }
     ::closedir(dir);
@@ -265,8 +274,6 @@ void IniFile::Commit() {
         Refuse();
     const std::size_t slash = target_.rfind('/');
     const std::string folder = slash == 0 ? "/" : target_.substr(0, slash);
-    const std::string name = target_.substr(slash + 1);
-    RemoveLeftovers(folder, name);
     if (!changed_)
         return;
 
@@ -279,14 +286,16 @@ void IniFile::Commit() {
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         Refuse();
+    struct stat mine;
     const bool written = (exists ? TakeOver(fd, st) : ::fchmod(fd, NewFileMode()) == 0) &&
-                         WriteAll(fd, bytes) && ::fsync(fd) == 0;
+                         WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &mine) == 0;
     if (::close(fd) != 0 || !written || ::rename(temp.c_str(), target_.c_str()) != 0) {
         ::unlink(temp.c_str());
         Refuse();
     }
     SyncDirectory(folder);
     changed_ = false;
+    RemoveLeftovers(folder, target_.substr(slash + 1), mine.st_mtim);
 }
 
 } // namespace orv

@@ -46,9 +46,11 @@ public:
     // to the folder's owner. The new file keeps the owner, group and mode of
     // the old one; a file of another user that only root could give back is
     // refused, and our own file whose group we are not in takes our group
-    // without the old group's rights. A text longer than MaxSettingsFileSize bytes is
-    // refused, since the next load could not read it. New files left by an
-    // earlier save that was killed are removed.
+    // without the old group's rights. A text longer than MaxSettingsFileSize
+    // bytes is refused, since the next load could not read it. Each save
+    // writes a new file of its own name, so that copies saving at once never
+    // meet: the last rename wins, whole. New files that an earlier save left
+    // when it was killed are removed once they are some minutes old.
     void Commit();
 
     static constexpr std::size_t MaxSettingsFileSize = 16 << 20;

@@ -445,24 +445,44 @@ TEST_F(SettingsFiles, OwnLinkInAStickyFolderIsFollowed) {
 
 // --- leftovers of a killed save ---
 
-TEST_F(SettingsFiles, SaveRemovesOnlyItsOwnLeftoverNewFiles) {
+// Sets a file's times to `age` ago.
+void Age(const std::string& path, std::chrono::seconds age) {
+    const timespec then{::time(nullptr) - age.count(), 0};
+    const timespec times[2] = {then, then};
+    if (::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        throw std::runtime_error("utimensat " + path);
+}
+
+TEST_F(SettingsFiles, SaveRemovesOnlyItsOwnOldLeftoverNewFiles) {
     const std::string path = At("OrvTimer.ini");
     WriteBytes(path, Section + "\n");
-    const std::vector<std::string> kept{"Other.ini.tmp-Ab12Cd", "OrvTimer.ini.old",
-                                        "OrvTimer.ini.tmp-Ab12C", "OrvTimer.ini.tmp-Ab12Cd.bak",
-                                        "OrvTimer.ini.tmp-Ab_2Cd"};
-    for (const std::string& name : kept)
+    // Names that are no new file of a save, an earlier version's new file
+    // (which may as well be a backup of the user's), and the new file of a
+    // save that may still be running: all stay, however old.
+    const std::vector<std::string> kept{"Other.ini.tmp-Ab12Cd",    "OrvTimer.ini.old",
+                                        "OrvTimer.ini.tmp-Ab12C",  "OrvTimer.ini.tmp-Ab12Cd.bak",
+                                        "OrvTimer.ini.tmp-Ab_2Cd", "OrvTimer.ini.Ab12Cd",
+                                        "OrvTimer.ini.backup"};
+    for (const std::string& name : kept) {
         WriteBytes(At(name), "x");
+        Age(At(name), 24h);
+    }
     WriteBytes(At("OrvTimer.ini.tmp-Ab12Cd"), "half a save");
+    Age(At("OrvTimer.ini.tmp-Ab12Cd"), 11min);
     WriteBytes(At("OrvTimer.ini.tmp-zZ9000"), "");
+    Age(At("OrvTimer.ini.tmp-zZ9000"), 24h);
+    WriteBytes(At("OrvTimer.ini.tmp-Live01"), "a save running now");
+    Age(At("OrvTimer.ini.tmp-Live01"), 1min);
     ASSERT_EQ(::mkdir(At("OrvTimer.ini.tmp-folder").c_str(), 0755), 0);
+    Age(At("OrvTimer.ini.tmp-folder"), 24h);
     std::vector<std::string> expected = kept;
-    expected.push_back("OrvTimer.ini");
-    expected.push_back("OrvTimer.ini.tmp-folder");
+    for (const char* name : {"OrvTimer.ini", "OrvTimer.ini.tmp-folder", "OrvTimer.ini.tmp-Live01"})
+        expected.push_back(name);
     if (IsRoot()) {
         const std::string foreign = At("OrvTimer.ini.tmp-Nobody");
         WriteBytes(foreign, "another user's save");
         ASSERT_EQ(::chown(foreign.c_str(), Nobody().pw_uid, Nobody().pw_gid), 0);
+        Age(foreign, 24h);
         expected.push_back("OrvTimer.ini.tmp-Nobody");
     }
     std::sort(expected.begin(), expected.end());
