@@ -188,37 +188,47 @@ void SyncDirectory(const std::string& dir) {
 
 } // namespace
 
-IniFile::IniFile(QString path) : path_(std::move(path)) {}
+IniFile::IniFile(QString path, QString startingPoint)
+    : path_(std::move(path)), startingPoint_(std::move(startingPoint)) {}
+
+IniFile::Source IniFile::Fetch(const std::string& path, std::string& target, std::string& bytes) {
+    const std::optional<std::string> followed = FollowLinks(path);
+    if (!followed)
+        return Source::Unreadable;
+    target = *followed;
+    // Looked at before opening, so that a FIFO or a device is never opened.
+    struct stat st;
+    if (::stat(target.c_str(), &st) != 0)
+        return errno == ENOENT ? Source::Missing : Source::Unreadable;
+    if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > MaxSettingsFileSize)
+        return Source::Unreadable;
+    const int fd =
+        ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Source::Unreadable;
+    const bool read =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, bytes, MaxSettingsFileSize);
+    ::close(fd);
+    return read ? Source::Read : Source::Unreadable;
+}
 
 void IniFile::Load() const {
     if (source_ != Source::NotRead)
         return;
-    source_ = Source::Unreadable;
-    const std::optional<std::string> target = FollowLinks(PathToBytes(path_));
-    if (!target)
-        return;
-    target_ = *target;
-    // Looked at before opening, so that a FIFO or a device is never opened.
-    struct stat st;
-    if (::stat(target_.c_str(), &st) != 0) {
-        if (errno == ENOENT)
-            source_ = Source::Missing;
+    std::string bytes;
+    source_ = Fetch(PathToBytes(path_), target_, bytes);
+    if (source_ == Source::Read) {
+        text_ = DecodeProfileFile(bytes, form_);
         return;
     }
-    if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > MaxSettingsFileSize)
-        return;
-    const int fd =
-        ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    std::string bytes;
-    const bool read =
-        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, bytes, MaxSettingsFileSize);
-    ::close(fd);
-    if (!read)
-        return;
-    text_ = DecodeProfileFile(bytes, form_);
-    source_ = Source::Read;
+    // A starting point that cannot be read is as good as none: it is never written.
+    std::string start;
+    bytes.clear();
+    if (source_ == Source::Missing && !startingPoint_.isEmpty() &&
+        Fetch(PathToBytes(startingPoint_), start, bytes) == Source::Read) {
+        text_ = DecodeProfileFile(bytes, form_);
+        started_ = true;
+    }
 }
 
 void IniFile::Refuse() const {
@@ -274,7 +284,7 @@ void IniFile::Commit() {
         Refuse();
     const std::size_t slash = target_.rfind('/');
     const std::string folder = slash == 0 ? "/" : target_.substr(0, slash);
-    if (!changed_)
+    if (!changed_ && !started_)
         return;
 
     // What the next load would refuse is never written: the settings would be lost.
@@ -294,7 +304,7 @@ void IniFile::Commit() {
         Refuse();
     }
     SyncDirectory(folder);
-    changed_ = false;
+    changed_ = started_ = false;
     RemoveLeftovers(folder, target_.substr(slash + 1), mine.st_mtim);
 }
 

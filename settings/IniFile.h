@@ -15,7 +15,11 @@ namespace orv {
 
 class IniFile {
 public:
-    explicit IniFile(QString path); // keeps the path; touches nothing
+    // Keeps the paths; touches nothing. While `path` does not exist, reads see
+    // `startingPoint` instead, and the first Commit() writes its text, with
+    // this object's writes, to `path`; the starting point itself is never
+    // written, and one that cannot be read is as none.
+    explicit IniFile(QString path, QString startingPoint = {});
     const QString& Path() const { return path_; }
 
     // Reads see the file as it was when first read, with this object's
@@ -57,12 +61,16 @@ public:
 
 private:
     enum class Source { NotRead, Missing, Read, Unreadable };
+    // Reads the file at `path` into `bytes`, its links followed into `target`.
+    static Source Fetch(const std::string& path, std::string& target, std::string& bytes);
     void Load() const;
     [[noreturn]] void Refuse() const;
 
     QString path_;
+    QString startingPoint_;
     mutable Source source_ = Source::NotRead;
-    mutable std::string target_; // path_ with its links followed, as bytes
+    mutable bool started_ = false; // text_ comes from startingPoint_
+    mutable std::string target_;   // path_ with its links followed, as bytes
     mutable std::string text_;
     mutable ProfileFileForm form_;
     bool changed_ = false;

@@ -125,10 +125,7 @@ void Write(IniFile& ini, const SettingsKey& key, const StoredValue& value) {
     ini.WriteInteger(SettingsSection, key.Name, value.Number);
 }
 
-} // namespace
-
-ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply) {
-    const IniFile ini(path);
+ClockState Load(const IniFile& ini, const SettingsKeyHook& beforeApply) {
     const ClockState defaults = DefaultClockState();
     // Loading happens while the window is created, when its fields are still
     // zero and its look is the design's: a value that names nothing (an
@@ -148,9 +145,7 @@ ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply)
     return state;
 }
 
-void SaveSettings(const QString& path, const ClockState& state,
-                  const SettingsKeyHook& beforeWrite) {
-    IniFile ini(path);
+void Save(IniFile& ini, const ClockState& state, const SettingsKeyHook& beforeWrite) {
     // The fourteen writes reach the disk together, so that a crash never
     // leaves half a save; a refused write still keeps the keys before it.
     try {
@@ -169,12 +164,34 @@ void SaveSettings(const QString& path, const ClockState& state,
     ini.Commit();
 }
 
+} // namespace
+
+ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply) {
+    return Load(IniFile(path), beforeApply);
+}
+
+void SaveSettings(const QString& path, const ClockState& state,
+                  const SettingsKeyHook& beforeWrite) {
+    IniFile ini(path);
+    Save(ini, state, beforeWrite);
+}
+
 ClockState LoadSettings(const QString& path) {
     return LoadSettings(path, {});
 }
 
 void SaveSettings(const QString& path, const ClockState& state) {
     SaveSettings(path, state, {});
+}
+
+ClockState LoadSettings(const SettingsPlace& place) {
+    return Load(IniFile(place.File, place.StartingPoint), {});
+}
+
+void SaveSettings(const SettingsPlace& place, const ClockState& state) {
+    MakeSettingsFolder(place);
+    IniFile ini(place.File, place.StartingPoint);
+    Save(ini, state, {});
 }
 
 } // namespace orv

@@ -16,10 +16,16 @@ inline constexpr char SettingsSection[] = "Orvane Pro 1.00";
 // Never raises on the file's content; a failure while applying gives
 // DefaultClockState() as a whole.
 ClockState LoadSettings(const QString& path);
+// The same from the place's file, or from its starting point while the file
+// does not exist.
+ClockState LoadSettings(const SettingsPlace& place);
 
 // Writes the fourteen keys in order, "TopSide" from the side the strip docks
 // to. Raises SettingsWriteError at the first refused write; the keys before
 // it stay written.
 void SaveSettings(const QString& path, const ClockState& state);
+// The same to the place's file, made from its starting point while it does
+// not exist, in its folder made when the place asks for it.
+void SaveSettings(const SettingsPlace& place, const ClockState& state);
 
 } // namespace orv

@@ -4,6 +4,8 @@
 //   save-times PATH N         saves two states in turn, N saves in all
 //   print-path                prints the bytes of SettingsFilePath()
 //   print-path-unprivileged   the same as user nobody when run as root
+//   load-save-found[-unprivileged]  loads from the place found, prints the face
+//                             name read, then saves there with Left at 321
 //   save-limited PATH BYTES   saves with files limited to BYTES, as on a full disk
 //   save-unprivileged PATH    saves as user nobody when run as root
 //   load-save PATH [BYTES]    reads FontName (prints it, or "<default>"), then
@@ -62,6 +64,16 @@ int LoadSave(const char* path) {
     return 0;
 }
 
+int LoadSaveFound() {
+    const SettingsPlace place = FindSettingsPlace();
+    ClockState state = LoadSettings(place);
+    std::printf("%s\n", state.Look.Font.Name.c_str());
+    std::fflush(stdout);
+    state.Look.Left = 321;
+    SaveSettings(place, state);
+    return 0;
+}
+
 bool DropToNobody() {
     if (::geteuid() != 0)
         return true;
@@ -90,6 +102,11 @@ int main(int argc, char** argv) {
                 return 1;
             Save(argv[2], OtherState());
             return 0;
+        }
+        if (mode == "load-save-found" || mode == "load-save-found-unprivileged") {
+            if (mode == "load-save-found-unprivileged" && !DropToNobody())
+                return 1;
+            return LoadSaveFound();
         }
         if (mode == "load-save" && (argc == 3 || argc == 4)) {
             if (argc == 4 && !LimitFileSize(argv[3]))

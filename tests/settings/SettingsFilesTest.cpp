@@ -622,7 +622,7 @@ void PrintTo(Xdg x, std::ostream* os) {
 class SettingsPlace : public SettingsFiles,
                       public testing::WithParamInterface<std::tuple<Beside, Folder, Xdg>> {};
 
-TEST_P(SettingsPlace, BesideTheExecutableWhenThereOrWritableElseTheConfigFolder) {
+TEST_P(SettingsPlace, InOwnFolderBesideTheExecutableWhenThereOrWritableElseTheConfigFolder) {
     const auto [beside, folder, xdg] = GetParam();
     ::chmod(Root().c_str(), 0755);
     const std::string app = At("app"), home = At("home"), config = At("config"), cwd = At("cwd");
@@ -635,10 +635,8 @@ TEST_P(SettingsPlace, BesideTheExecutableWhenThereOrWritableElseTheConfigFolder)
         WriteBytes(app + "/OrvTimer.ini", Section + "\n");
         ::chmod((app + "/OrvTimer.ini").c_str(), 0444);
     }
-    if (folder == Folder::ReadOnly) {
-        ::chown(app.c_str(), ::geteuid(), ::getegid());
+    if (folder == Folder::ReadOnly)
         Lock(app);
-    }
     std::vector<std::string> env{"HOME=" + home, "PATH=/usr/bin:/bin"};
     if (xdg == Xdg::Set)
         env.push_back("XDG_CONFIG_HOME=" + config);
@@ -656,13 +654,8 @@ TEST_P(SettingsPlace, BesideTheExecutableWhenThereOrWritableElseTheConfigFolder)
                               : xdg == Xdg::Set ? config + "/orvtimer"
                                                 : home + "/.config/orvtimer";
     EXPECT_EQ(run.Out, place + "/OrvTimer.ini");
-    if (!besideUsed) {
-        struct stat st;
-        ASSERT_EQ(::stat(place.c_str(), &st), 0) << "the folder was not made";
-        EXPECT_EQ(st.st_mode & 07777, 0700u);
-        EXPECT_TRUE(Entries(place).empty()) << "finding the place created the file";
-    }
-    EXPECT_TRUE(Entries(cwd).empty()) << "something was made in the working folder";
+    for (const std::string& d : {home, config, cwd})
+        EXPECT_TRUE(Entries(d).empty()) << "finding the place made something in " << d;
 }
 
 std::string PlaceName(const testing::TestParamInfo<SettingsPlace::ParamType>& info) {
@@ -679,6 +672,140 @@ INSTANTIATE_TEST_SUITE_P(Settings, SettingsPlace,
                                           testing::Values(Folder::Writable, Folder::ReadOnly),
                                           testing::Values(Xdg::Set, Xdg::Unset, Xdg::Relative)),
                          PlaceName);
+
+// Where the executable lives, who runs it and which earlier files there are:
+// which file the copy reads and which it writes.
+enum class Layout { InstalledShare, InstalledDesktopEntry, OwnFolder, OthersFolder };
+enum class Runner { Root, User };
+enum class Earlier { None, Beside, BesideAndConfig };
+
+void PrintTo(Layout l, std::ostream* os) {
+    constexpr const char* names[] = {"installed, share/orvtimer", "installed, desktop entry",
+                                     "own folder", "another user's folder"};
+    *os << names[static_cast<int>(l)];
+}
+void PrintTo(Runner r, std::ostream* os) {
+    *os << (r == Runner::Root ? "root" : "user");
+}
+void PrintTo(Earlier e, std::ostream* os) {
+    constexpr const char* names[] = {"no earlier file", "file beside", "file beside and config"};
+    *os << names[static_cast<int>(e)];
+}
+
+struct Ids {
+    uid_t Uid;
+    gid_t Gid;
+};
+
+Ids IdsOf(Runner r) {
+    if (r == Runner::Root)
+        return {0, 0};
+    return IsRoot() ? Ids{Nobody().pw_uid, Nobody().pw_gid} : Ids{::geteuid(), ::getegid()};
+}
+
+void Give(const std::string& path, Ids ids) {
+    if (::lchown(path.c_str(), ids.Uid, ids.Gid) != 0)
+        throw std::runtime_error("chown " + path);
+}
+
+class SettingsHome : public SettingsFiles,
+                     public testing::WithParamInterface<std::tuple<Layout, Runner, Earlier>> {};
+
+TEST_P(SettingsHome, InstalledCopiesAndOthersFoldersKeepTheSettingsInTheConfigFolder) {
+    const auto [layout, runner, earlier] = GetParam();
+    if (!IsRoot() && (runner == Runner::Root || layout == Layout::OthersFolder)) {
+        GTEST_SKIP() << "needs root to run as root and to make another user's folder";
+    }
+    const Ids user = IdsOf(runner);
+    const Ids other = runner == Runner::Root ? IdsOf(Runner::User) : IdsOf(Runner::Root);
+    ::chmod(Root().c_str(), 0755);
+    const std::string prefix = At("prefix"), bin = prefix + "/bin", home = At("home");
+    const std::string share = prefix + "/share";
+    for (const std::string& d : {prefix, bin, home, share}) {
+        ASSERT_EQ(::mkdir(d.c_str(), 0755), 0);
+        Give(d, user);
+    }
+    if (layout == Layout::InstalledShare) {
+        ASSERT_EQ(::mkdir((share + "/orvtimer").c_str(), 0755), 0);
+    }
+    if (layout == Layout::InstalledDesktopEntry) {
+        ASSERT_EQ(::mkdir((share + "/applications").c_str(), 0755), 0);
+        WriteBytes(share + "/applications/orvtimer.desktop", "[Desktop Entry]\n");
+    }
+    const std::string exe = CopyChildTo(bin);
+    if (layout == Layout::OthersFolder) {
+        // Open to all, so that only its owner tells it from the user's own.
+        Give(bin, other);
+        ::chmod(bin.c_str(), 0777);
+    }
+    const std::string beside = bin + "/OrvTimer.ini";
+    const std::string besideText = Section + "\nFontName=Beside\n\n[Other]\nKeep=1\n";
+    if (earlier != Earlier::None) {
+        WriteBytes(beside, besideText);
+        Give(beside, layout == Layout::OthersFolder ? other : user);
+    }
+    const std::string configFolder = home + "/.config/orvtimer";
+    const std::string config = configFolder + "/OrvTimer.ini";
+    if (earlier == Earlier::BesideAndConfig) {
+        for (const std::string& d : {home + "/.config", configFolder}) {
+            ASSERT_EQ(::mkdir(d.c_str(), 0700), 0);
+            Give(d, user);
+        }
+        WriteBytes(config, Section + "\nFontName=Config\n");
+        Give(config, user);
+    }
+
+    const ChildRun run =
+        RunChild(exe, {runner == Runner::Root ? "load-save-found" : "load-save-found-unprivileged"},
+                 10s, {"HOME=" + home, "PATH=/usr/bin:/bin"});
+    ASSERT_TRUE(run.InTime);
+    ASSERT_EQ(run.Exit, 0) << run.Out;
+
+    const bool besideIsHome = layout == Layout::OwnFolder;
+    const std::string written = besideIsHome ? beside : config;
+    const std::string face = besideIsHome ? (earlier == Earlier::None ? "Arial" : "Beside")
+                             : earlier == Earlier::BesideAndConfig ? "Config"
+                             : earlier == Earlier::Beside          ? "Beside"
+                                                                   : "Arial";
+    EXPECT_EQ(run.Out, face + "\n") << "read from the wrong file";
+    const std::string text = ReadBytes(written);
+    EXPECT_EQ(FindProfileValue(text, SettingsSection, "Left"), "321") << written << ":\n" << text;
+    EXPECT_EQ(FindProfileValue(text, SettingsSection, "FontName"), face);
+    struct stat st;
+    ASSERT_EQ(::stat(written.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, user.Uid) << "the settings belong to another user";
+    std::vector<std::string> besideExe{"settings_child"};
+    if (besideIsHome || earlier != Earlier::None)
+        besideExe.insert(besideExe.begin(), "OrvTimer.ini");
+    EXPECT_EQ(Entries(bin), besideExe);
+    if (!besideIsHome) {
+        if (earlier != Earlier::None) {
+            EXPECT_EQ(ReadBytes(beside), besideText) << "the earlier file was written";
+        }
+        // A first save carries all of the earlier file along.
+        EXPECT_EQ(FindProfileValue(text, "Other", "Keep").has_value(), earlier == Earlier::Beside);
+        ASSERT_EQ(::stat(configFolder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        EXPECT_EQ(st.st_uid, user.Uid);
+    }
+}
+
+std::string HomeName(const testing::TestParamInfo<SettingsHome::ParamType>& info) {
+    const auto [layout, runner, earlier] = info.param;
+    constexpr const char* layouts[] = {"installed_with_share", "installed_with_desktop_entry",
+                                       "own_folder", "others_folder"};
+    constexpr const char* earliers[] = {"", "_file_beside", "_file_beside_and_config"};
+    return std::string(layouts[static_cast<int>(layout)]) +
+           (runner == Runner::Root ? "_root" : "_user") + earliers[static_cast<int>(earlier)];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsHome,
+    testing::Combine(testing::Values(Layout::InstalledShare, Layout::InstalledDesktopEntry,
+                                     Layout::OwnFolder, Layout::OthersFolder),
+                     testing::Values(Runner::Root, Runner::User),
+                     testing::Values(Earlier::None, Earlier::Beside, Earlier::BesideAndConfig)),
+    HomeName);
 
 TEST_F(SettingsFiles, FolderNameThatIsNotUtf8IsFoundFromAnotherFolder) {
     ::chmod(Root().c_str(), 0755);
