@@ -7,6 +7,7 @@
 #include "Guard.h"
 #include "Platform.h"
 #include "ProgramIcon.h"
+#include "SettingsPath.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -134,6 +135,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     int appArgc = 1;
     const QCoreApplication app(appArgc, argv); // names the executable in the usage line
     std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+    std::printf("\nSettings file: %s\n", orv::PrintableSettingsFilePath().c_str());
     return 0;
 }
 
