@@ -1,6 +1,7 @@
 // Settings files that are not what they seem (FIFOs, devices, huge files,
-// planted links, UTF-16 text, leftovers of a killed save), and where the
-// file lives when the executable's folder is not the user's.
+// planted links, UTF-16 text, leftovers of a killed save), owners kept, and
+// where the file lives: beside a copy in the user's own folder, in the
+// configuration folder for an installed copy or one in another's folder.
 
 #include "Files.h"
 #include "IniFile.h"
