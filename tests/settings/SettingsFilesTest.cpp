@@ -25,6 +25,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <poll.h>
 #include <pwd.h>
 #include <spawn.h>
@@ -168,6 +169,11 @@ public:
         // Folders a test locked must open again for the clean-up.
         for (const std::string& folder : locked_)
             ::chmod(folder.c_str(), 0755);
+        // By bytes: QTemporaryDir cannot remove a name that is not UTF-8.
+        ::nftw(
+            Root().c_str(),
+            [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+            FTW_DEPTH | FTW_PHYS);
     }
     std::string Root() const { return dir_.path().toStdString(); }
     std::string At(const std::string& name) const { return Root() + "/" + name; }
