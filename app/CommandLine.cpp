@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 
 #include "Autostart.h"
+#include "SettingsPath.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
@@ -111,6 +112,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         int appArgc = 1;
         const QCoreApplication app(appArgc, argv); // names the executable in the usage line
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        std::printf("\nSettings file: %s\n", orv::PrintableSettingsFilePath().c_str());
         return Answered();
     }
     if (parser.isSet(autostart))

@@ -2,14 +2,15 @@
 
 #include "IniFile.h"
 
+#include "PathBytes.h"
 #include "ProfileInt.h"
-#include "Settings.h"
-#include "SettingsPath.h"
+#include "SettingsErrors.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -24,6 +25,8 @@ namespace {
 
 constexpr char TempMark[] = ".tmp-";
 constexpr std::size_t TempRandom = 6; // the XXXXXX of mkstemp
+// A save takes well under a second; a new file older than this is a leftover.
+constexpr std::chrono::seconds LeftoverAge{10 * 60};
 
 void PushNames(std::vector<std::string>& todo, std::string_view path) {
     // Kept in reverse, so that the next name is at the back.
@@ -126,8 +129,14 @@ bool IsTempOf(std::string_view entry, std::string_view name) {
 }
 
 // A save killed between creating its new file and the rename leaves that
-// file behind; only our own regular files of that name pattern go.
-void RemoveLeftovers(const std::string& folder, std::string_view name) {
+// file behind; only our own regular files of that name pattern go, and only
+// when they were last written long before `now`, the time of the file system
+// (our own new file's), so that a save of another copy that runs meanwhile
+// keeps its file. A pid in the name would not do: another copy may run in
+// another pid namespace or on another machine sharing the folder. The
+// OrvTimer.ini.XXXXXX files of earlier versions stay, since such a name may
+// as well be the user's own (OrvTimer.ini.backup).
+void RemoveLeftovers(const std::string& folder, std::string_view name, const timespec& now) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
@@ -136,7 +145,7 @@ void RemoveLeftovers(const std::string& folder, std::string_view name) {
         struct stat st;
         if (IsTempOf(entry->d_name, name) &&
             ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid())
+            st.st_uid == ::geteuid() && st.st_mtim.tv_sec < now.tv_sec - LeftoverAge.count())
             ::unlinkat(fd, entry->d_name, 0);
     }
     ::closedir(dir);
@@ -146,6 +155,26 @@ mode_t NewFileMode() {
     const mode_t mask = ::umask(0); // the only way to read it; set back at once
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// Gives the new file `fd` the owner, group and mode of the file `old` that it
+// is to replace. Only root may give a file away, so another user's file is
+// never replaced by one of ours. Our own file whose group we are not in gets
+// our group instead, without the rights the old group had: they would go to
+// other people.
+bool TakeOver(int fd, const struct stat& old) {
+    struct stat now;
+    if (::fstat(fd, &now) != 0)
+        return false;
+    mode_t mode = old.st_mode & 07777;
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (now.st_uid != old.st_uid)
+            return false;
+        mode &= ~(S_IRWXG | S_ISGID);
+    }
+    // After the chown, which may clear the set-id bits.
+    return ::fchmod(fd, mode) == 0;
 }
 
 // Makes a rename in `dir` survive a power loss, not only a crash.
@@ -159,37 +188,47 @@ void SyncDirectory(const std::string& dir) {
 
 } // namespace
 
-IniFile::IniFile(QString path) : path_(std::move(path)) {}
+IniFile::IniFile(QString path, QString startingPoint)
+    : path_(std::move(path)), startingPoint_(std::move(startingPoint)) {}
+
+IniFile::Source IniFile::Fetch(const std::string& path, std::string& target, std::string& bytes) {
+    const std::optional<std::string> followed = FollowLinks(path);
+    if (!followed)
+        return Source::Unreadable;
+    target = *followed;
+    // Looked at before opening, so that a FIFO or a device is never opened.
+    struct stat st;
+    if (::stat(target.c_str(), &st) != 0)
+        return errno == ENOENT ? Source::Missing : Source::Unreadable;
+    if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > MaxSettingsFileSize)
+        return Source::Unreadable;
+    const int fd =
+        ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Source::Unreadable;
+    const bool read =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, bytes, MaxSettingsFileSize);
+    ::close(fd);
+    return read ? Source::Read : Source::Unreadable;
+}
 
 void IniFile::Load() const {
     if (source_ != Source::NotRead)
         return;
-    source_ = Source::Unreadable;
-    const std::optional<std::string> target = FollowLinks(PathToBytes(path_));
-    if (!target)
-        return;
-    target_ = *target;
-    // Looked at before opening, so that a FIFO or a device is never opened.
-    struct stat st;
-    if (::stat(target_.c_str(), &st) != 0) {
-        if (errno == ENOENT)
-            source_ = Source::Missing;
+    std::string bytes;
+    source_ = Fetch(PathToBytes(path_), target_, bytes);
+    if (source_ == Source::Read) {
+        text_ = DecodeProfileFile(bytes, form_);
         return;
     }
-    if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > MaxSettingsFileSize)
-        return;
-    const int fd =
-        ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    std::string bytes;
-    const bool read =
-        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, bytes, MaxSettingsFileSize);
-    ::close(fd);
-    if (!read)
-        return;
-    text_ = DecodeProfileFile(bytes, form_);
-    source_ = Source::Read;
+    // A starting point that cannot be read is as good as none: it is never written.
+    std::string start;
+    bytes.clear();
+    if (source_ == Source::Missing && !startingPoint_.isEmpty() &&
+        Fetch(PathToBytes(startingPoint_), start, bytes) == Source::Read) {
+        text_ = DecodeProfileFile(bytes, form_);
+        started_ = true;
+    }
 }
 
 void IniFile::Refuse() const {
@@ -245,24 +284,28 @@ void IniFile::Commit() {
         Refuse();
     const std::size_t slash = target_.rfind('/');
     const std::string folder = slash == 0 ? "/" : target_.substr(0, slash);
-    const std::string name = target_.substr(slash + 1);
-    RemoveLeftovers(folder, name);
-    if (!changed_)
+    if (!changed_ && !started_)
         return;
 
+    // What the next load would refuse is never written: the settings would be lost.
+    const std::string bytes = EncodeProfileFile(text_, form_);
+    if (bytes.size() > MaxSettingsFileSize)
+        Refuse();
     // Never written in place: a folder that takes no new file refuses the save.
     std::string temp = target_ + TempMark + std::string(TempRandom, 'X');
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         Refuse();
-    const bool written = ::fchmod(fd, exists ? st.st_mode & 07777 : NewFileMode()) == 0 &&
-                         WriteAll(fd, EncodeProfileFile(text_, form_)) && ::fsync(fd) == 0;
+    struct stat mine;
+    const bool written = (exists ? TakeOver(fd, st) : ::fchmod(fd, NewFileMode()) == 0) &&
+                         WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &mine) == 0;
     if (::close(fd) != 0 || !written || ::rename(temp.c_str(), target_.c_str()) != 0) {
         ::unlink(temp.c_str());
         Refuse();
     }
     SyncDirectory(folder);
-    changed_ = false;
+    changed_ = started_ = false;
+    RemoveLeftovers(folder, target_.substr(slash + 1), mine.st_mtim);
 }
 
 } // namespace orv

@@ -15,7 +15,11 @@ namespace orv {
 
 class IniFile {
 public:
-    explicit IniFile(QString path); // keeps the path; touches nothing
+    // Keeps the paths; touches nothing. While `path` does not exist, reads see
+    // `startingPoint` instead, and the first Commit() writes its text, with
+    // this object's writes, to `path`; the starting point itself is never
+    // written, and one that cannot be read is as none.
+    explicit IniFile(QString path, QString startingPoint = {});
     const QString& Path() const { return path_; }
 
     // Reads see the file as it was when first read, with this object's
@@ -43,20 +47,30 @@ public:
     // permission is refused even to root. A link to the file is followed,
     // except where the kernel's protected_symlinks rule forbids it: a link
     // in a sticky world-writable folder that belongs neither to the user nor
-    // to the folder's owner. New files left by an earlier save that was
-    // killed are removed.
+    // to the folder's owner. The new file keeps the owner, group and mode of
+    // the old one; a file of another user that only root could give back is
+    // refused, and our own file whose group we are not in takes our group
+    // without the old group's rights. A text longer than MaxSettingsFileSize
+    // bytes is refused, since the next load could not read it. Each save
+    // writes a new file of its own name, so that copies saving at once never
+    // meet: the last rename wins, whole. New files that an earlier save left
+    // when it was killed are removed once they are some minutes old.
     void Commit();
 
     static constexpr std::size_t MaxSettingsFileSize = 16 << 20;
 
 private:
     enum class Source { NotRead, Missing, Read, Unreadable };
+    // Reads the file at `path` into `bytes`, its links followed into `target`.
+    static Source Fetch(const std::string& path, std::string& target, std::string& bytes);
     void Load() const;
     [[noreturn]] void Refuse() const;
 
     QString path_;
+    QString startingPoint_;
     mutable Source source_ = Source::NotRead;
-    mutable std::string target_; // path_ with its links followed, as bytes
+    mutable bool started_ = false; // text_ comes from startingPoint_
+    mutable std::string target_;   // path_ with its links followed, as bytes
     mutable std::string text_;
     mutable ProfileFileForm form_;
     bool changed_ = false;

@@ -129,14 +129,7 @@ void Write(IniFile& ini, const SettingsKey& key, const StoredValue& value) {
     ini.WriteInteger(SettingsSection, key.Name, value.Number);
 }
 
-} // namespace
-
-SettingsWriteError::SettingsWriteError(const QString& fullPath)
-    : std::runtime_error((fullPath + QStringLiteral(" に書き込めません")).toStdString()),
-      path_(fullPath) {}
-
-ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply) {
-    const IniFile ini(path);
+ClockState Load(const IniFile& ini, const SettingsKeyHook& beforeApply) {
     const ClockState defaults = DefaultClockState();
     // Loading happens while the window is created, when its fields are still
     // zero and its look is the design's: a value that names nothing (an
@@ -156,8 +149,6 @@ ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply)
     return state;
 }
 
-namespace {
-
 std::atomic<int> savesRunning{0};
 static_assert(std::atomic<int>::is_always_lock_free, "read from a signal handler");
 
@@ -168,16 +159,8 @@ struct RunningSave {
     RunningSave& operator=(const RunningSave&) = delete;
 };
 
-} // namespace
-
-bool SaveRunning() noexcept {
-    return savesRunning.load() > 0;
-}
-
-void SaveSettings(const QString& path, const ClockState& state,
-                  const SettingsKeyHook& beforeWrite) {
+void Save(IniFile& ini, const ClockState& state, const SettingsKeyHook& beforeWrite) {
     const RunningSave running;
-    IniFile ini(path);
     // The fourteen writes reach the disk together, so that a crash never
     // leaves half a save; a refused write still keeps the keys before it.
     try {
@@ -196,12 +179,38 @@ void SaveSettings(const QString& path, const ClockState& state,
     ini.Commit();
 }
 
+} // namespace
+
+bool SaveRunning() noexcept {
+    return savesRunning.load() > 0;
+}
+
+ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply) {
+    return Load(IniFile(path), beforeApply);
+}
+
+void SaveSettings(const QString& path, const ClockState& state,
+                  const SettingsKeyHook& beforeWrite) {
+    IniFile ini(path);
+    Save(ini, state, beforeWrite);
+}
+
 ClockState LoadSettings(const QString& path) {
     return LoadSettings(path, {});
 }
 
 void SaveSettings(const QString& path, const ClockState& state) {
     SaveSettings(path, state, {});
+}
+
+ClockState LoadSettings(const SettingsPlace& place) {
+    return Load(IniFile(place.File, place.StartingPoint), {});
+}
+
+void SaveSettings(const SettingsPlace& place, const ClockState& state) {
+    MakeSettingsFolder(place);
+    IniFile ini(place.File, place.StartingPoint);
+    Save(ini, state, {});
 }
 
 } // namespace orv

@@ -2,8 +2,7 @@
 
 #include "SettingsPath.h"
 
-#include "Profile.h"
-#include "Settings.h"
+#include "PathBytes.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -12,6 +11,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <string_view>
 
 namespace orv {
 namespace {
@@ -43,48 +44,28 @@ std::string ConfigFolder() {
     return std::string(home) + "/.config/orvtimer";
 }
 
-// Makes every missing folder of `path` private to the user. Failures show at
-// the save, which then names the file.
-void MakeFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string folder = path.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            return;
-        if (slash == std::string::npos)
-            return;
-    }
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Installed by a package or `cmake --install`: the prefix of a bin/ holds
+// what the install puts beside the binary.
+bool IsInstalled(const std::string& folder) {
+    constexpr std::string_view bin = "/bin/";
+    if (!folder.ends_with(bin))
+        return false;
+    const std::string prefix = folder.substr(0, folder.size() - bin.size() + 1);
+    return Exists(prefix + "share/orvtimer") ||
+           Exists(prefix + "share/applications/orvtimer.desktop");
+}
+
+bool IsOwnedByUser(const std::string& folder) {
+    struct stat st;
+    return ::stat(folder.c_str(), &st) == 0 && st.st_uid == ::geteuid();
 }
 
 } // namespace
-
-QString PathFromBytes(std::string_view bytes) {
-    QString path;
-    path.reserve(static_cast<qsizetype>(bytes.size()));
-    std::size_t length = 1;
-    for (std::size_t i = 0; i < bytes.size(); i += length) {
-        if (const std::optional<char32_t> c = NextUtf8(bytes, i, length))
-            path.append(QChar::fromUcs4(*c));
-        else
-            path.append(
-                QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[i]))));
-    }
-    return path;
-}
-
-std::string PathToBytes(const QString& path) {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(path.size()));
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        const char16_t u = path[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < path.size() && path[i + 1].isLowSurrogate())
-            AppendUtf8(bytes, QChar::surrogateToUcs4(u, path[++i].unicode()));
-        else if (u >= 0xDC80 && u <= 0xDCFF)
-            bytes += static_cast<char>(u - 0xDC00);
-        else
-            AppendUtf8(bytes, QChar::isSurrogate(u) ? 0xFFFD : u);
-    }
-    return bytes;
-}
 
 std::string ExecutableFolder() {
     std::string target(256, '\0');
@@ -103,15 +84,36 @@ std::string ExecutableFolder() {
     return target.substr(0, target.rfind('/') + 1);
 }
 
-QString SettingsFilePath() {
+SettingsPlace FindSettingsPlace() {
     const std::string folder = ExecutableFolder();
     const std::string beside = folder + SettingsFileName;
-    struct stat st;
-    if (::lstat(beside.c_str(), &st) == 0 || MayCreateIn(folder))
-        return PathFromBytes(beside);
-    const std::string config = ConfigFolder();
-    MakeFolders(config);
-    return PathFromBytes(config + "/" + SettingsFileName);
+    const bool besideExists = Exists(beside);
+    if (!IsInstalled(folder) && IsOwnedByUser(folder) && (besideExists || MayCreateIn(folder)))
+        return {PathFromBytes(beside), {}, false};
+    return {PathFromBytes(ConfigFolder() + "/" + SettingsFileName),
+            besideExists ? PathFromBytes(beside) : QString(), true};
+}
+
+QString SettingsFilePath() {
+    return FindSettingsPlace().File;
+}
+
+std::string PrintableSettingsFilePath() {
+    try {
+        return PathToBytes(SettingsFilePath());
+    } catch (const SettingsPathError& e) {
+        return e.what();
+    }
+}
+
+void MakeSettingsFolder(const SettingsPlace& place) {
+    if (!place.MakeFolder)
+        return;
+    const std::string path = PathToBytes(place.File);
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+        if (::mkdir(path.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST)
+            return;
 }
 
 } // namespace orv

@@ -1,36 +1,48 @@
 #pragma once
-// Where OrvTimer.ini lives, and paths as the bytes the kernel uses.
+// Where OrvTimer.ini lives.
+
+#include "SettingsErrors.h"
 
 #include <QString>
 
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace orv {
 
-// The settings file has no place: what could not be found is named in what().
-class SettingsPathError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+inline constexpr char SettingsFileName[] = "OrvTimer.ini";
 
-// A path's bytes as a QString and back, losslessly: well-formed UTF-8 is
-// decoded, any other byte b becomes the lone surrogate U+DC00 + b. Qt alone
-// would turn a folder name that is not UTF-8 into U+FFFD and lose it.
-QString PathFromBytes(std::string_view bytes);
-std::string PathToBytes(const QString& path);
+// Where a copy of the program keeps its settings.
+struct SettingsPlace {
+    QString File;               // read at start and written by every save
+    QString StartingPoint = {}; // an earlier file, read while File does not exist; never written
+    bool MakeFolder = false;    // the first save makes File's folder, mode 0700, when missing
+};
 
 // The folder of the running executable, with its trailing '/', from the raw
 // bytes of /proc/self/exe. Raises SettingsPathError when the link cannot be
 // read; there is no guess from the current directory.
 std::string ExecutableFolder();
 
-// "OrvTimer.ini" beside the executable when that file exists (whatever it
-// is) or the folder takes new files from this user; otherwise in the user's
+// An installed copy (its folder a bin/ whose prefix holds share/orvtimer or
+// share/applications/orvtimer.desktop) and a copy in a folder that the user
+// does not own, root as anyone, keep their settings in the user's
 // configuration folder, $XDG_CONFIG_HOME/orvtimer (~/.config/orvtimer when
-// the variable is unset or not absolute), which is made, mode 0700, when
-// missing. Worked out anew on every call; raises SettingsPathError.
+// the variable is unset or not absolute); an OrvTimer.ini beside the
+// executable is then the starting point. A copy in a folder of the user's own
+// keeps "OrvTimer.ini" beside it when that file exists (whatever it is) or the
+// folder takes new files from this user, and otherwise uses the configuration
+// folder too. Touches nothing; worked out anew on every call; raises
+// SettingsPathError.
+SettingsPlace FindSettingsPlace();
+
+// FindSettingsPlace().File: the file a start would read and write.
 QString SettingsFilePath();
+// The same as the kernel's bytes, to print; when there is none, why not.
+std::string PrintableSettingsFilePath();
+
+// Makes the place's folder with every missing folder above it, private to the
+// user, when the place asks for it. Failures show at the save, which then
+// names the file.
+void MakeSettingsFolder(const SettingsPlace& place);
 
 } // namespace orv

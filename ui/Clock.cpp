@@ -153,8 +153,9 @@ void TClockForm::FormDestroy() {
     orv::Guarded([this] { SaveSettings(); });
 }
 
-QString TClockForm::SettingsPath() const {
-    return env_.SettingsPath.isEmpty() ? orv::SettingsFilePath() : env_.SettingsPath;
+orv::SettingsPlace TClockForm::SettingsPath() const {
+    return env_.SettingsPath.isEmpty() ? orv::FindSettingsPlace()
+                                       : orv::SettingsPlace{.File = env_.SettingsPath};
 }
 
 void TClockForm::LoadSettings() {

@@ -24,7 +24,8 @@ class TClockForm;
 namespace orv {
 class Choosers;
 class Desktop;
-}
+struct SettingsPlace;
+} // namespace orv
 
 // What the window reads from the machine and whom it asks; tests replace
 // each part. Null and empty parts take the real ones.
@@ -32,7 +33,7 @@ struct ClockFormEnv {
     const orv::ClockSource* Clock = nullptr;  // the system clock
     orv::ResourceSource* Resources = nullptr; // /proc
     orv::Separators Separators{};             // read once at start by main
-    QString SettingsPath;                     // SettingsFilePath()
+    QString SettingsPath;                     // FindSettingsPlace()
     orv::Choosers* Choosers = nullptr;        // the standard font and colour choosers
     orv::Desktop* Desktop = nullptr;          // the one MakeDesktop picks for the platform
     std::function<void(const QString& message)> ShowMessage; // the error box
@@ -51,7 +52,7 @@ public:
 
     void SaveSettings(); // raises orv::SettingsWriteError when refused
     void FitWindowToText();
-    QString SettingsPath() const;
+    orv::SettingsPlace SettingsPath() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,8 +1,11 @@
 // A process for the settings tests that need one of their own: one to kill
 // while it saves, one with its own executable path, one with limits.
 //   save-loop PATH            saves two states in turn until killed; says "s" after the first
+//   save-times PATH N         saves two states in turn, N saves in all
 //   print-path                prints the bytes of SettingsFilePath()
 //   print-path-unprivileged   the same as user nobody when run as root
+//   load-save-found[-unprivileged]  loads from the place found, prints the face
+//                             name read, then saves there with Left at 321
 //   save-limited PATH BYTES   saves with files limited to BYTES, as on a full disk
 //   save-unprivileged PATH    saves as user nobody when run as root
 //   load-save PATH [BYTES]    reads FontName (prints it, or "<default>"), then
@@ -11,12 +14,15 @@
 // cannot be found, with 4.
 
 #include "IniFile.h"
+#include "PathBytes.h"
 #include "Settings.h"
 #include "SettingsPath.h"
 #include "States.h"
 
+#include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <grp.h>
 #include <pwd.h>
@@ -32,13 +38,14 @@ void Save(const char* path, const ClockState& s) {
     SaveSettings(QString::fromUtf8(path), s);
 }
 
-int SaveLoop(const char* path) {
+int SaveLoop(const char* path, unsigned long times) {
     const ClockState states[2] = {OtherState(), DefaultClockState()};
-    for (unsigned long n = 0;; ++n) {
+    for (unsigned long n = 0; n < times; ++n) {
         Save(path, states[n % 2]);
-        if (n == 0 && ::write(STDOUT_FILENO, "s", 1) != 1)
+        if (n == 0 && times == ULONG_MAX && ::write(STDOUT_FILENO, "s", 1) != 1)
             return 1;
     }
+    return 0;
 }
 
 bool LimitFileSize(const char* bytes) {
@@ -57,6 +64,16 @@ int LoadSave(const char* path) {
     return 0;
 }
 
+int LoadSaveFound() {
+    const SettingsPlace place = FindSettingsPlace();
+    ClockState state = LoadSettings(place);
+    std::printf("%s\n", state.Look.Font.Name.c_str());
+    std::fflush(stdout);
+    state.Look.Left = 321;
+    SaveSettings(place, state);
+    return 0;
+}
+
 bool DropToNobody() {
     if (::geteuid() != 0)
         return true;
@@ -71,7 +88,9 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     try {
         if (mode == "save-loop" && argc == 3)
-            return SaveLoop(argv[2]);
+            return SaveLoop(argv[2], ULONG_MAX);
+        if (mode == "save-times" && argc == 4)
+            return SaveLoop(argv[2], std::strtoul(argv[3], nullptr, 10));
         if (mode == "print-path" || mode == "print-path-unprivileged") {
             if (mode == "print-path-unprivileged" && !DropToNobody())
                 return 1;
@@ -83,6 +102,11 @@ int main(int argc, char** argv) {
                 return 1;
             Save(argv[2], OtherState());
             return 0;
+        }
+        if (mode == "load-save-found" || mode == "load-save-found-unprivileged") {
+            if (mode == "load-save-found-unprivileged" && !DropToNobody())
+                return 1;
+            return LoadSaveFound();
         }
         if (mode == "load-save" && (argc == 3 || argc == 4)) {
             if (argc == 4 && !LimitFileSize(argv[3]))

@@ -1,12 +1,14 @@
 // Settings files that are not what they seem (FIFOs, devices, huge files,
-// planted links, UTF-16 text, leftovers of a killed save), and where the
-// file lives when the executable's folder is not the user's.
+// planted links, UTF-16 text, leftovers of a killed save), owners kept, and
+// where the file lives: beside a copy in the user's own folder, in the
+// configuration folder for an installed copy or one in another's folder.
 
+#include "Files.h"
 #include "IniFile.h"
+#include "PathBytes.h"
 #include "Profile.h"
 #include "Settings.h"
 #include "SettingsPath.h"
-#include "Files.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <poll.h>
 #include <pwd.h>
 #include <spawn.h>
@@ -166,6 +169,11 @@ public:
         // Folders a test locked must open again for the clean-up.
         for (const std::string& folder : locked_)
             ::chmod(folder.c_str(), 0755);
+        // By bytes: QTemporaryDir cannot remove a name that is not UTF-8.
+        ::nftw(
+            Root().c_str(),
+            [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+            FTW_DEPTH | FTW_PHYS);
     }
     std::string Root() const { return dir_.path().toStdString(); }
     std::string At(const std::string& name) const { return Root() + "/" + name; }
@@ -308,6 +316,121 @@ INSTANTIATE_TEST_SUITE_P(
                  .Limit = "60"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// --- the size bound, on saving ---
+
+// A file just under the bound that a save makes `over` bytes larger than it.
+class GrowingFile : public SettingsFiles, public testing::WithParamInterface<int> {};
+
+TEST_P(GrowingFile, SaveNeverWritesWhatTheNextLoadRefuses) {
+    const int over = GetParam();
+    const std::string scratch = At("scratch.ini");
+    WriteBytes(scratch, Section + "\n");
+    SaveSettings(PathFromBytes(scratch), DefaultClockState());
+    const std::size_t keys = ReadBytes(scratch).size() - Section.size() - 1;
+    ::unlink(scratch.c_str());
+
+    const std::string path = At("OrvTimer.ini");
+    const std::size_t comment = IniFile::MaxSettingsFileSize + over - keys - Section.size() - 1;
+    const std::string before = ";" + std::string(comment - 2, 'x') + "\n" + Section + "\n";
+    WriteBytes(path, before);
+    ClockState state = DefaultClockState();
+    state.Look.Left = 321;
+    if (over > 0) {
+        try {
+            SaveSettings(PathFromBytes(path), state);
+            ADD_FAILURE() << "a file of " << ReadBytes(path).size() << " bytes was written";
+        } catch (const SettingsWriteError& e) {
+            EXPECT_EQ(std::string(e.what()), path + " に書き込めません");
+        }
+        const std::string after = ReadBytes(path);
+        EXPECT_TRUE(after == before) << "the file changed, to " << after.size() << " bytes";
+    } else {
+        SaveSettings(PathFromBytes(path), state);
+        EXPECT_EQ(ReadBytes(path).size(), IniFile::MaxSettingsFileSize);
+        EXPECT_EQ(LoadSettings(PathFromBytes(path)), state);
+    }
+    EXPECT_EQ(Entries(Root()), std::vector<std::string>{"OrvTimer.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, GrowingFile, testing::Values(0, 1), [](const auto& info) {
+    return info.param == 0 ? std::string("to_the_bound") : std::string("past_the_bound");
+});
+
+// --- owner, group and mode of the file replaced ---
+
+constexpr uid_t OtherUid = 12345;
+constexpr gid_t OtherGid = 23456;
+
+struct OwnerCase {
+    const char* Name;
+    bool ByNobody; // the saver; root otherwise
+    uid_t (*Owner)();
+    gid_t (*Group)();
+    mode_t Mode;
+    // Of the file after the save; a refused save leaves the file as it was.
+    bool Saved;
+    gid_t (*GroupAfter)();
+    mode_t ModeAfter;
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class FileOwner : public SettingsFiles, public testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(FileOwner, SaveKeepsTheOwnerGroupAndModeOrIsRefused) {
+    if (!IsRoot())
+        GTEST_SKIP() << "needs root to give files to other users";
+    const OwnerCase& c = GetParam();
+    ::chmod(Root().c_str(), 0755);
+    const std::string folder = At("app");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(folder.c_str(), Nobody().pw_uid, Nobody().pw_gid), 0);
+    const std::string path = folder + "/OrvTimer.ini";
+    const std::string before = Section + "\nFontName=Mine\n";
+    WriteBytes(path, before);
+    ASSERT_EQ(::chown(path.c_str(), c.Owner(), c.Group()), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.Mode), 0);
+
+    if (c.ByNobody) {
+        const ChildRun run = RunChild(SETTINGS_CHILD, {"save-unprivileged", path}, 10s);
+        ASSERT_TRUE(run.InTime);
+        EXPECT_EQ(run.Exit, c.Saved ? 0 : 3) << run.Out;
+        if (!c.Saved) {
+            EXPECT_EQ(run.Out, path + " に書き込めません");
+        }
+    } else {
+        SaveSettings(PathFromBytes(path), DefaultClockState());
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, c.Owner());
+    EXPECT_EQ(st.st_gid, c.Saved ? c.GroupAfter() : c.Group());
+    EXPECT_EQ(st.st_mode & 07777, c.Saved ? c.ModeAfter : c.Mode);
+    EXPECT_EQ(ReadBytes(path) != before, c.Saved);
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"OrvTimer.ini"});
+}
+
+uid_t NobodyUid() {
+    return Nobody().pw_uid;
+}
+gid_t NobodyGid() {
+    return Nobody().pw_gid;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, FileOwner,
+    testing::Values(OwnerCase{"root_saving_another_users_file", false, [] { return OtherUid; },
+                              [] { return OtherGid; }, 0640, true, [] { return OtherGid; }, 0640},
+                    OwnerCase{"own_file_of_a_group_the_saver_is_not_in", true, NobodyUid,
+                              [] { return gid_t{0}; }, 0660, true, NobodyGid, 0600},
+                    OwnerCase{"own_file_of_the_savers_group", true, NobodyUid, NobodyGid, 0604,
+                              true, NobodyGid, 0604},
+                    OwnerCase{"another_users_file_the_saver_may_write", true,
+                              [] { return uid_t{0}; }, NobodyGid, 0664, false, NobodyGid, 0664}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(SettingsFiles, OwnLinkInAStickyFolderIsFollowed) {
     const std::string target = At("mine.ini");
     WriteBytes(target, Section + "\nFontName=Mine\n");
@@ -329,24 +452,44 @@ TEST_F(SettingsFiles, OwnLinkInAStickyFolderIsFollowed) {
 
 // --- leftovers of a killed save ---
 
-TEST_F(SettingsFiles, SaveRemovesOnlyItsOwnLeftoverNewFiles) {
+// Sets a file's times to `age` ago.
+void Age(const std::string& path, std::chrono::seconds age) {
+    const timespec then{::time(nullptr) - age.count(), 0};
+    const timespec times[2] = {then, then};
+    if (::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        throw std::runtime_error("utimensat " + path);
+}
+
+TEST_F(SettingsFiles, SaveRemovesOnlyItsOwnOldLeftoverNewFiles) {
     const std::string path = At("OrvTimer.ini");
     WriteBytes(path, Section + "\n");
-    const std::vector<std::string> kept{"Other.ini.tmp-Ab12Cd", "OrvTimer.ini.old",
-                                        "OrvTimer.ini.tmp-Ab12C", "OrvTimer.ini.tmp-Ab12Cd.bak",
-                                        "OrvTimer.ini.tmp-Ab_2Cd"};
-    for (const std::string& name : kept)
+    // Names that are no new file of a save, an earlier version's new file
+    // (which may as well be a backup of the user's), and the new file of a
+    // save that may still be running: all stay, however old.
+    const std::vector<std::string> kept{"Other.ini.tmp-Ab12Cd",    "OrvTimer.ini.old",
+                                        "OrvTimer.ini.tmp-Ab12C",  "OrvTimer.ini.tmp-Ab12Cd.bak",
+                                        "OrvTimer.ini.tmp-Ab_2Cd", "OrvTimer.ini.Ab12Cd",
+                                        "OrvTimer.ini.backup"};
+    for (const std::string& name : kept) {
         WriteBytes(At(name), "x");
+        Age(At(name), 24h);
+    }
     WriteBytes(At("OrvTimer.ini.tmp-Ab12Cd"), "half a save");
+    Age(At("OrvTimer.ini.tmp-Ab12Cd"), 11min);
     WriteBytes(At("OrvTimer.ini.tmp-zZ9000"), "");
+    Age(At("OrvTimer.ini.tmp-zZ9000"), 24h);
+    WriteBytes(At("OrvTimer.ini.tmp-Live01"), "a save running now");
+    Age(At("OrvTimer.ini.tmp-Live01"), 1min);
     ASSERT_EQ(::mkdir(At("OrvTimer.ini.tmp-folder").c_str(), 0755), 0);
+    Age(At("OrvTimer.ini.tmp-folder"), 24h);
     std::vector<std::string> expected = kept;
-    expected.push_back("OrvTimer.ini");
-    expected.push_back("OrvTimer.ini.tmp-folder");
+    for (const char* name : {"OrvTimer.ini", "OrvTimer.ini.tmp-folder", "OrvTimer.ini.tmp-Live01"})
+        expected.push_back(name);
     if (IsRoot()) {
         const std::string foreign = At("OrvTimer.ini.tmp-Nobody");
         WriteBytes(foreign, "another user's save");
         ASSERT_EQ(::chown(foreign.c_str(), Nobody().pw_uid, Nobody().pw_gid), 0);
+        Age(foreign, 24h);
         expected.push_back("OrvTimer.ini.tmp-Nobody");
     }
     std::sort(expected.begin(), expected.end());
@@ -487,7 +630,7 @@ void PrintTo(Xdg x, std::ostream* os) {
 class SettingsPlace : public SettingsFiles,
                       public testing::WithParamInterface<std::tuple<Beside, Folder, Xdg>> {};
 
-TEST_P(SettingsPlace, BesideTheExecutableWhenThereOrWritableElseTheConfigFolder) {
+TEST_P(SettingsPlace, InOwnFolderBesideTheExecutableWhenThereOrWritableElseTheConfigFolder) {
     const auto [beside, folder, xdg] = GetParam();
     ::chmod(Root().c_str(), 0755);
     const std::string app = At("app"), home = At("home"), config = At("config"), cwd = At("cwd");
@@ -500,10 +643,8 @@ TEST_P(SettingsPlace, BesideTheExecutableWhenThereOrWritableElseTheConfigFolder)
         WriteBytes(app + "/OrvTimer.ini", Section + "\n");
         ::chmod((app + "/OrvTimer.ini").c_str(), 0444);
     }
-    if (folder == Folder::ReadOnly) {
-        EXPECT_EQ(::chown(app.c_str(), ::geteuid(), ::getegid()), 0);
+    if (folder == Folder::ReadOnly)
         Lock(app);
-    }
     std::vector<std::string> env{"HOME=" + home, "PATH=/usr/bin:/bin"};
     if (xdg == Xdg::Set)
         env.push_back("XDG_CONFIG_HOME=" + config);
@@ -521,13 +662,8 @@ TEST_P(SettingsPlace, BesideTheExecutableWhenThereOrWritableElseTheConfigFolder)
                               : xdg == Xdg::Set ? config + "/orvtimer"
                                                 : home + "/.config/orvtimer";
     EXPECT_EQ(run.Out, place + "/OrvTimer.ini");
-    if (!besideUsed) {
-        struct stat st;
-        ASSERT_EQ(::stat(place.c_str(), &st), 0) << "the folder was not made";
-        EXPECT_EQ(st.st_mode & 07777, 0700u);
-        EXPECT_TRUE(Entries(place).empty()) << "finding the place created the file";
-    }
-    EXPECT_TRUE(Entries(cwd).empty()) << "something was made in the working folder";
+    for (const std::string& d : {home, config, cwd})
+        EXPECT_TRUE(Entries(d).empty()) << "finding the place made something in " << d;
 }
 
 std::string PlaceName(const testing::TestParamInfo<SettingsPlace::ParamType>& info) {
@@ -544,6 +680,140 @@ INSTANTIATE_TEST_SUITE_P(Settings, SettingsPlace,
                                           testing::Values(Folder::Writable, Folder::ReadOnly),
                                           testing::Values(Xdg::Set, Xdg::Unset, Xdg::Relative)),
                          PlaceName);
+
+// Where the executable lives, who runs it and which earlier files there are:
+// which file the copy reads and which it writes.
+enum class Layout { InstalledShare, InstalledDesktopEntry, OwnFolder, OthersFolder };
+enum class Runner { Root, User };
+enum class Earlier { None, Beside, BesideAndConfig };
+
+void PrintTo(Layout l, std::ostream* os) {
+    constexpr const char* names[] = {"installed, share/orvtimer", "installed, desktop entry",
+                                     "own folder", "another user's folder"};
+    *os << names[static_cast<int>(l)];
+}
+void PrintTo(Runner r, std::ostream* os) {
+    *os << (r == Runner::Root ? "root" : "user");
+}
+void PrintTo(Earlier e, std::ostream* os) {
+    constexpr const char* names[] = {"no earlier file", "file beside", "file beside and config"};
+    *os << names[static_cast<int>(e)];
+}
+
+struct Ids {
+    uid_t Uid;
+    gid_t Gid;
+};
+
+Ids IdsOf(Runner r) {
+    if (r == Runner::Root)
+        return {0, 0};
+    return IsRoot() ? Ids{Nobody().pw_uid, Nobody().pw_gid} : Ids{::geteuid(), ::getegid()};
+}
+
+void Give(const std::string& path, Ids ids) {
+    if (::lchown(path.c_str(), ids.Uid, ids.Gid) != 0)
+        throw std::runtime_error("chown " + path);
+}
+
+class SettingsHome : public SettingsFiles,
+                     public testing::WithParamInterface<std::tuple<Layout, Runner, Earlier>> {};
+
+TEST_P(SettingsHome, InstalledCopiesAndOthersFoldersKeepTheSettingsInTheConfigFolder) {
+    const auto [layout, runner, earlier] = GetParam();
+    if (!IsRoot() && (runner == Runner::Root || layout == Layout::OthersFolder)) {
+        GTEST_SKIP() << "needs root to run as root and to make another user's folder";
+    }
+    const Ids user = IdsOf(runner);
+    const Ids other = runner == Runner::Root ? IdsOf(Runner::User) : IdsOf(Runner::Root);
+    ::chmod(Root().c_str(), 0755);
+    const std::string prefix = At("prefix"), bin = prefix + "/bin", home = At("home");
+    const std::string share = prefix + "/share";
+    for (const std::string& d : {prefix, bin, home, share}) {
+        ASSERT_EQ(::mkdir(d.c_str(), 0755), 0);
+        Give(d, user);
+    }
+    if (layout == Layout::InstalledShare) {
+        ASSERT_EQ(::mkdir((share + "/orvtimer").c_str(), 0755), 0);
+    }
+    if (layout == Layout::InstalledDesktopEntry) {
+        ASSERT_EQ(::mkdir((share + "/applications").c_str(), 0755), 0);
+        WriteBytes(share + "/applications/orvtimer.desktop", "[Desktop Entry]\n");
+    }
+    const std::string exe = CopyChildTo(bin);
+    if (layout == Layout::OthersFolder) {
+        // Open to all, so that only its owner tells it from the user's own.
+        Give(bin, other);
+        ::chmod(bin.c_str(), 0777);
+    }
+    const std::string beside = bin + "/OrvTimer.ini";
+    const std::string besideText = Section + "\nFontName=Beside\n\n[Other]\nKeep=1\n";
+    if (earlier != Earlier::None) {
+        WriteBytes(beside, besideText);
+        Give(beside, layout == Layout::OthersFolder ? other : user);
+    }
+    const std::string configFolder = home + "/.config/orvtimer";
+    const std::string config = configFolder + "/OrvTimer.ini";
+    if (earlier == Earlier::BesideAndConfig) {
+        for (const std::string& d : {home + "/.config", configFolder}) {
+            ASSERT_EQ(::mkdir(d.c_str(), 0700), 0);
+            Give(d, user);
+        }
+        WriteBytes(config, Section + "\nFontName=Config\n");
+        Give(config, user);
+    }
+
+    const ChildRun run =
+        RunChild(exe, {runner == Runner::Root ? "load-save-found" : "load-save-found-unprivileged"},
+                 10s, {"HOME=" + home, "PATH=/usr/bin:/bin"});
+    ASSERT_TRUE(run.InTime);
+    ASSERT_EQ(run.Exit, 0) << run.Out;
+
+    const bool besideIsHome = layout == Layout::OwnFolder;
+    const std::string written = besideIsHome ? beside : config;
+    const std::string face = besideIsHome ? (earlier == Earlier::None ? "Arial" : "Beside")
+                             : earlier == Earlier::BesideAndConfig ? "Config"
+                             : earlier == Earlier::Beside          ? "Beside"
+                                                                   : "Arial";
+    EXPECT_EQ(run.Out, face + "\n") << "read from the wrong file";
+    const std::string text = ReadBytes(written);
+    EXPECT_EQ(FindProfileValue(text, SettingsSection, "Left"), "321") << written << ":\n" << text;
+    EXPECT_EQ(FindProfileValue(text, SettingsSection, "FontName"), face);
+    struct stat st;
+    ASSERT_EQ(::stat(written.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, user.Uid) << "the settings belong to another user";
+    std::vector<std::string> besideExe{"settings_child"};
+    if (besideIsHome || earlier != Earlier::None)
+        besideExe.insert(besideExe.begin(), "OrvTimer.ini");
+    EXPECT_EQ(Entries(bin), besideExe);
+    if (!besideIsHome) {
+        if (earlier != Earlier::None) {
+            EXPECT_EQ(ReadBytes(beside), besideText) << "the earlier file was written";
+        }
+        // A first save carries all of the earlier file along.
+        EXPECT_EQ(FindProfileValue(text, "Other", "Keep").has_value(), earlier == Earlier::Beside);
+        ASSERT_EQ(::stat(configFolder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        EXPECT_EQ(st.st_uid, user.Uid);
+    }
+}
+
+std::string HomeName(const testing::TestParamInfo<SettingsHome::ParamType>& info) {
+    const auto [layout, runner, earlier] = info.param;
+    constexpr const char* layouts[] = {"installed_with_share", "installed_with_desktop_entry",
+                                       "own_folder", "others_folder"};
+    constexpr const char* earliers[] = {"", "_file_beside", "_file_beside_and_config"};
+    return std::string(layouts[static_cast<int>(layout)]) +
+           (runner == Runner::Root ? "_root" : "_user") + earliers[static_cast<int>(earlier)];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsHome,
+    testing::Combine(testing::Values(Layout::InstalledShare, Layout::InstalledDesktopEntry,
+                                     Layout::OwnFolder, Layout::OthersFolder),
+                     testing::Values(Runner::Root, Runner::User),
+                     testing::Values(Earlier::None, Earlier::Beside, Earlier::BesideAndConfig)),
+    HomeName);
 
 TEST_F(SettingsFiles, FolderNameThatIsNotUtf8IsFoundFromAnotherFolder) {
     ::chmod(Root().c_str(), 0755);

@@ -153,6 +153,24 @@ TEST_F(SettingsProcess, KilledWhileSavingLeavesTheOldOrTheNewFile) {
             << name.toStdString();
 }
 
+// Two copies saving the same file at once, as on two displays, or the clock
+// and a script: neither may take the other's new file away.
+TEST_F(SettingsProcess, TwoSavingAtOnceLeaveAWholeFileAndNoNewFiles) {
+    const std::string start = "; kept\n[Other]\nX=1\n";
+    const std::string defaults = Saved(start, DefaultClockState());
+    const std::string other = Saved(start, OtherState());
+    WriteBytes(Path(), start);
+
+    Child first({"save-times", Path().toStdString(), "400"});
+    Child second({"save-times", Path().toStdString(), "400"});
+    const std::string said = first.ReadOutput() + second.ReadOutput();
+    EXPECT_EQ(first.Wait(), 0) << said;
+    EXPECT_EQ(second.Wait(), 0) << said;
+    const std::string text = ReadBytes(Path());
+    EXPECT_TRUE(text == defaults || text == other) << text;
+    EXPECT_EQ(Entries(dir_.path()), QStringList{"OrvTimer.ini"});
+}
+
 TEST_F(SettingsProcess, PathIsBesideTheResolvedExecutableAndNeverCut) {
     // Names whose Shift JIS forms end in the byte of a backslash; long enough
     // together that a cut at 255 would name another file.

@@ -1,0 +1,38 @@
+// Paths as bytes, through QString and back without loss.
+
+#include "PathBytes.h"
+
+#include "Profile.h"
+
+namespace orv {
+
+QString PathFromBytes(std::string_view bytes) {
+    QString path;
+    path.reserve(static_cast<qsizetype>(bytes.size()));
+    std::size_t length = 1;
+    for (std::size_t i = 0; i < bytes.size(); i += length) {
+        if (const std::optional<char32_t> c = NextUtf8(bytes, i, length))
+            path.append(QChar::fromUcs4(*c));
+        else
+            path.append(
+                QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[i]))));
+    }
+    return path;
+}
+
+std::string PathToBytes(const QString& path) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(path.size()));
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t u = path[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < path.size() && path[i + 1].isLowSurrogate())
+            AppendUtf8(bytes, QChar::surrogateToUcs4(u, path[++i].unicode()));
+        else if (u >= 0xDC80 && u <= 0xDCFF)
+            bytes += static_cast<char>(u - 0xDC00);
+        else
+            AppendUtf8(bytes, QChar::isSurrogate(u) ? 0xFFFD : u);
+    }
+    return bytes;
+}
+
+} // namespace orv

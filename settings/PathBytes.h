@@ -1,0 +1,17 @@
+#pragma once
+// Paths as the bytes the kernel uses.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// A path's bytes as a QString and back, losslessly: well-formed UTF-8 is
+// decoded, any other byte b becomes the lone surrogate U+DC00 + b. Qt alone
+// would turn a folder name that is not UTF-8 into U+FFFD and lose it.
+QString PathFromBytes(std::string_view bytes);
+std::string PathToBytes(const QString& path);
+
+} // namespace orv

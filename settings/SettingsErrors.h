@@ -1,0 +1,27 @@
+#pragma once
+// What the settings library raises, below everything that raises it.
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace orv {
+
+// A refused write of the settings file. what() is UTF-8:
+// "<full path> に書き込めません".
+class SettingsWriteError : public std::runtime_error {
+public:
+    explicit SettingsWriteError(const QString& fullPath);
+    QString Path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+// The settings file has no place: what could not be found is named in what().
+class SettingsPathError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace orv
