@@ -5,6 +5,7 @@
 #include "PathBytes.h"
 #include "ProfileInt.h"
 #include "SettingsErrors.h"
+#include "SettingsLog.h"
 
 #include <QFileInfo>
 
@@ -22,6 +23,9 @@
 
 namespace orv {
 namespace {
+
+constexpr char UnreadableReason[] =
+    "(not a regular file, larger than any settings file, or unreadable)";
 
 constexpr char TempMark[] = ".tmp-";
 constexpr std::size_t TempRandom = 6; // the XXXXXX of mkstemp
@@ -221,6 +225,8 @@ void IniFile::Load() const {
         text_ = DecodeProfileFile(bytes, form_);
         return;
     }
+    if (source_ == Source::Unreadable)
+        qCInfo(lcSettings) << path_ << UnreadableReason << ": defaults are used";
     // A starting point that cannot be read is as good as none: it is never written.
     std::string start;
     bytes.clear();
@@ -228,10 +234,13 @@ void IniFile::Load() const {
         Fetch(PathToBytes(startingPoint_), start, bytes) == Source::Read) {
         text_ = DecodeProfileFile(bytes, form_);
         started_ = true;
+        qCInfo(lcSettings) << "no" << path_ << "yet: starting from" << startingPoint_
+                           << "which is read, never written";
     }
 }
 
-void IniFile::Refuse() const {
+void IniFile::Refuse(const char* why) const {
+    qCInfo(lcSettings) << "save refused:" << path_ << why;
     throw SettingsWriteError(QFileInfo(path_).absoluteFilePath());
 }
 
@@ -255,7 +264,7 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     Load();
     if (source_ == Source::Unreadable)
-        Refuse();
+        Refuse(UnreadableReason);
     std::string edited = SetProfileValue(text_, section, key, value);
     if (edited != text_) {
         text_ = std::move(edited);
@@ -274,14 +283,14 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 void IniFile::Commit() {
     Load();
     if (source_ == Source::Unreadable)
-        Refuse();
+        Refuse(UnreadableReason);
     struct stat st;
     const bool exists = source_ == Source::Read && ::stat(target_.c_str(), &st) == 0;
     // Root may write anything, so the owner's write bit decides; and a rename
     // must never put a new file in place of a read-only one.
     if (exists &&
         (!(st.st_mode & S_IWUSR) || ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0))
-        Refuse();
+        Refuse("(the file is read-only)");
     const std::size_t slash = target_.rfind('/');
     const std::string folder = slash == 0 ? "/" : target_.substr(0, slash);
     if (!changed_ && !started_)
@@ -290,18 +299,18 @@ void IniFile::Commit() {
     // What the next load would refuse is never written: the settings would be lost.
     const std::string bytes = EncodeProfileFile(text_, form_);
     if (bytes.size() > MaxSettingsFileSize)
-        Refuse();
+        Refuse("(it would grow past what a load reads)");
     // Never written in place: a folder that takes no new file refuses the save.
     std::string temp = target_ + TempMark + std::string(TempRandom, 'X');
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
-        Refuse();
+        Refuse("(the folder takes no new file)");
     struct stat mine;
     const bool written = (exists ? TakeOver(fd, st) : ::fchmod(fd, NewFileMode()) == 0) &&
                          WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &mine) == 0;
     if (::close(fd) != 0 || !written || ::rename(temp.c_str(), target_.c_str()) != 0) {
         ::unlink(temp.c_str());
-        Refuse();
+        Refuse("(writing the new file failed)");
     }
     SyncDirectory(folder);
     changed_ = started_ = false;

@@ -64,7 +64,7 @@ private:
     // Reads the file at `path` into `bytes`, its links followed into `target`.
     static Source Fetch(const std::string& path, std::string& target, std::string& bytes);
     void Load() const;
-    [[noreturn]] void Refuse() const;
+    [[noreturn]] void Refuse(const char* why) const;
 
     QString path_;
     QString startingPoint_;

@@ -3,6 +3,7 @@
 #include "SettingsPath.h"
 
 #include "PathBytes.h"
+#include "SettingsLog.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -88,8 +89,14 @@ SettingsPlace FindSettingsPlace() {
     const std::string folder = ExecutableFolder();
     const std::string beside = folder + SettingsFileName;
     const bool besideExists = Exists(beside);
-    if (!IsInstalled(folder) && IsOwnedByUser(folder) && (besideExists || MayCreateIn(folder)))
+    const bool installed = IsInstalled(folder);
+    const bool owned = IsOwnedByUser(folder);
+    if (!installed && owned && (besideExists || MayCreateIn(folder)))
         return {PathFromBytes(beside), {}, false};
+    qCDebug(lcSettings) << "settings in the config folder:"
+                        << (installed ? "an installed copy"
+                            : owned   ? "its folder takes no new file"
+                                      : "its folder is not the user's");
     return {PathFromBytes(ConfigFolder() + "/" + SettingsFileName),
             besideExists ? PathFromBytes(beside) : QString(), true};
 }
