@@ -4,6 +4,7 @@
 
 #include "Guard.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
@@ -25,7 +26,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char ShowRequest[] = "show";
-constexpr char SocketName[] = "orvtimer.socket";
 // Far above any request of ours, far below anything that costs memory.
 constexpr qsizetype MaxLine = 64;
 constexpr auto PeerPatience = 1s;
@@ -33,9 +33,32 @@ constexpr auto PeerPatience = 1s;
 constexpr std::size_t MaxPeers = 16;
 constexpr auto FirstRetry = 250ms;
 constexpr auto LastRetry = 30s;
+// Display keys in file names; longer ones end in a digest.
+constexpr qsizetype MaxNamePart = 40;
 
-bool FitsSocketPath(const QByteArray& folder) {
-    return std::size_t(folder.size()) + 1 + std::strlen(SocketName) < sizeof(sockaddr_un::sun_path);
+QByteArray FileNamePart(const QByteArray& raw) {
+    QByteArray part;
+    for (const char c : raw) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+        part += plain ? c : '_';
+    }
+    if (part.startsWith('.'))
+        part[0] = '_'; // no hidden names, no ".."
+    if (part.size() > MaxNamePart)
+        part = part.left(MaxNamePart - 9) + '-' +
+               QCryptographicHash::hash(raw, QCryptographicHash::Sha1).toHex().left(8);
+    return part;
+}
+
+QString InstanceFileName(const QString& key, const char* suffix) {
+    return (key.isEmpty() ? QStringLiteral("orvtimer.") : QStringLiteral("orvtimer.%1.").arg(key)) +
+           QLatin1String(suffix);
+}
+
+bool FitsSocketPath(const QByteArray& folder, const QString& key) {
+    return std::size_t(folder.size()) + 1 + std::size_t(InstanceFileName(key, "socket").size()) <
+           sizeof(sockaddr_un::sun_path);
 }
 
 // A real folder (not a link to one) of ours that nobody else may enter.
@@ -45,8 +68,8 @@ bool IsPrivateFolder(const QByteArray& path) {
            (st.st_mode & 077) == 0;
 }
 
-bool Usable(const QByteArray& folder) {
-    return folder.startsWith('/') && FitsSocketPath(folder) && IsPrivateFolder(folder);
+bool Usable(const QByteArray& folder, const QString& key) {
+    return folder.startsWith('/') && FitsSocketPath(folder, key) && IsPrivateFolder(folder);
 }
 
 bool SocketAddress(const QByteArray& path, sockaddr_un& address) {
@@ -66,30 +89,76 @@ void CloseFd(int& fd) {
 
 } // namespace
 
-QString ChooseInstanceFolder(const QByteArray& runtimeDir, const QByteArray& tmpDir) {
-    if (Usable(runtimeDir))
-        return QFile::decodeName(runtimeDir);
-    QByteArray base = tmpDir.startsWith('/') ? tmpDir : QByteArray("/tmp");
+InstanceEnv InstanceEnv::FromProcess() {
+    InstanceEnv env;
+    env.runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    env.tmpDir = qgetenv("TMPDIR");
+    env.display = qgetenv("DISPLAY");
+    env.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
+    env.platform = qgetenv("QT_QPA_PLATFORM");
+    return env;
+}
+
+QString DisplayKey(const InstanceEnv& env) {
+    const QByteArray platform = env.platform.split(';').first().trimmed();
+    const bool wayland =
+        platform.startsWith("wayland") || (env.display.isEmpty() && !env.waylandDisplay.isEmpty());
+    if (wayland)
+        return QString::fromLatin1("wl-" + FileNamePart(env.waylandDisplay.isEmpty()
+                                                            ? QByteArray("wayland-0")
+                                                            : env.waylandDisplay));
+    if (env.display.isEmpty())
+        return {};
+
+    // [protocol/]host:number[.screen]; the screen is no other display.
+    const QByteArray& display = env.display;
+    const qsizetype colon = display.lastIndexOf(':');
+    QByteArray number = colon < 0 ? QByteArray() : display.mid(colon + 1);
+    if (const qsizetype dot = number.indexOf('.'); dot >= 0)
+        number.truncate(dot);
+    bool isNumber = !number.isEmpty() && number.size() <= 9;
+    for (const char c : number)
+        isNumber = isNumber && c >= '0' && c <= '9';
+    if (!isNumber) // the toolkit will not open it either; keep it apart all the same
+        return QString::fromLatin1("x-" + FileNamePart(display));
+    QByteArray host = display.left(colon);
+    while (host.endsWith(':'))
+        host.chop(1); // DECnet's "host::0"
+    if (!host.startsWith('/') && host.contains('/'))
+        host = host.mid(host.indexOf('/') + 1); // "tcp/host", "unix/"
+    QByteArray key = "x" + QByteArray::number(number.toULongLong());
+    if (!host.isEmpty() && host != "unix")
+        key += '-' + FileNamePart(host.toLower());
+    return QString::fromLatin1(key);
+}
+
+QString InstancePlace::LockPath() const {
+    return QDir(folder).absoluteFilePath(InstanceFileName(key, "lock"));
+}
+
+QString InstancePlace::SocketPath() const {
+    return QDir(folder).absoluteFilePath(InstanceFileName(key, "socket"));
+}
+
+QString ChooseInstanceFolder(const InstanceEnv& env, const QString& key) {
+    if (Usable(env.runtimeDir, key))
+        return QFile::decodeName(env.runtimeDir);
+    QByteArray base = env.tmpDir.startsWith('/') ? env.tmpDir : QByteArray("/tmp");
     while (base.endsWith('/'))
         base.chop(1);
     const QByteArray own = base + "/orvtimer-" + QByteArray::number(::geteuid());
     ::mkdir(own.constData(), 0700); // when it exists already, the check below judges it
-    return Usable(own) ? QFile::decodeName(own) : QString();
+    return Usable(own, key) ? QFile::decodeName(own) : QString();
 }
 
-QString InstanceFolder() {
-    return ChooseInstanceFolder(qgetenv("XDG_RUNTIME_DIR"), qgetenv("TMPDIR"));
+InstancePlace FindInstancePlace(const InstanceEnv& env) {
+    InstancePlace place;
+    place.key = DisplayKey(env);
+    place.folder = ChooseInstanceFolder(env, place.key);
+    return place;
 }
 
-QString LockFilePath(const QString& folder) {
-    return QDir(folder).absoluteFilePath(QStringLiteral("orvtimer.lock"));
-}
-
-QString ServerPath(const QString& folder) {
-    return QDir(folder).absoluteFilePath(QLatin1String(SocketName));
-}
-
-InstanceLock::InstanceLock(const QString& folder) : lock_(LockFilePath(folder)) {
+InstanceLock::InstanceLock(const InstancePlace& place) : lock_(place.LockPath()) {
     // Only a dead holder makes the lock stale, never its age: the clock
     // runs for days.
     lock_.setStaleLockTime(0);
@@ -168,8 +237,8 @@ private:
     QByteArray line_;
 };
 
-InstanceServer::InstanceServer(const QString& folder, std::function<void()> onShowRequest)
-    : path_(QFile::encodeName(ServerPath(folder))), retryDelay_(FirstRetry),
+InstanceServer::InstanceServer(const InstancePlace& place, std::function<void()> onShowRequest)
+    : path_(QFile::encodeName(place.SocketPath())), retryDelay_(FirstRetry),
       onShowRequest_(std::move(onShowRequest)) {
     retry_.setSingleShot(true);
     connect(&retry_, &QTimer::timeout, this, [this] { orv::Guarded([this] { Retry(); }); });
@@ -279,9 +348,9 @@ void InstanceServer::Close() {
         ::unlink(path_.constData());
 }
 
-bool AskRunningCopyToShow(const QString& folder, std::chrono::milliseconds patience) {
+bool AskRunningCopyToShow(const InstancePlace& place, std::chrono::milliseconds patience) {
     sockaddr_un address{};
-    if (!SocketAddress(QFile::encodeName(ServerPath(folder)), address))
+    if (!SocketAddress(QFile::encodeName(place.SocketPath()), address))
         return false;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     const auto remainingMs = [&] {

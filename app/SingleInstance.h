@@ -1,7 +1,7 @@
 #pragma once
-// One copy per user: the running copy holds a lock file in a folder private
-// to the user and listens on a socket beside it; a later start asks it to
-// show itself.
+// One copy per user and display: the running copy holds a lock file in a
+// folder private to the user and listens on a socket beside it; a later
+// start on the same display asks it to show itself.
 
 #include <QByteArray>
 #include <QLockFile>
@@ -19,20 +19,42 @@ class QSocketNotifier;
 
 namespace orv {
 
-// The folder for the lock and the socket, from the environment: see
-// ChooseInstanceFolder.
-QString InstanceFolder();
+// What the rule reads from the environment; tests make their own.
+struct InstanceEnv {
+    QByteArray runtimeDir;     // XDG_RUNTIME_DIR
+    QByteArray tmpDir;         // TMPDIR
+    QByteArray display;        // DISPLAY
+    QByteArray waylandDisplay; // WAYLAND_DISPLAY
+    QByteArray platform;       // QT_QPA_PLATFORM, as PrepareDesktopPlatform left it
+
+    static InstanceEnv FromProcess();
+};
+
+// The display the strip will show on, as a file name: "x0" for ":0", ":0.0"
+// and "unix:0", "x10-host" for "host:10", "wl-wayland-1" for a Wayland
+// socket; empty when there is no display at all.
+QString DisplayKey(const InstanceEnv& env);
+
+// Where one display's copy keeps its lock and its socket.
+struct InstancePlace {
+    QString folder; // empty when no private folder could be had
+    QString key;    // DisplayKey
+
+    QString LockPath() const;
+    QString SocketPath() const;
+};
 
 // The user's runtime folder when it is a real folder of the user's own that
-// nobody else may enter and whose socket path fits; otherwise our own
-// "orvtimer-<uid>" under the temp folder (TMPDIR when absolute, else /tmp),
-// made if missing and then checked the same way. Empty when neither will do:
-// never a relative path, so never the current directory.
-QString ChooseInstanceFolder(const QByteArray& runtimeDir, const QByteArray& tmpDir);
+// nobody else may enter and whose socket path for `key` fits; otherwise our
+// own "orvtimer-<uid>" under the temp folder (TMPDIR when absolute, else
+// /tmp), made if missing and then checked the same way. Empty when neither
+// will do: never a relative path, so never the current directory.
+QString ChooseInstanceFolder(const InstanceEnv& env, const QString& key);
+InstancePlace FindInstancePlace(const InstanceEnv& env);
 
 class InstanceLock {
 public:
-    explicit InstanceLock(const QString& folder);
+    explicit InstanceLock(const InstancePlace& place);
 
     // True when this copy now holds the lock (a lock left by a dead copy is
     // taken over), or when the folder allows no lock at all: a clock that
@@ -50,7 +72,7 @@ private:
 // sends a longer line, or nothing for a second, is dropped.
 class InstanceServer : public QObject {
 public:
-    InstanceServer(const QString& folder, std::function<void()> onShowRequest);
+    InstanceServer(const InstancePlace& place, std::function<void()> onShowRequest);
     ~InstanceServer() override;
     bool Listening() const { return fd_ >= 0; }
     void Close(); // stops listening and removes our socket file
@@ -77,9 +99,6 @@ private:
 
 // A later start: asks the running copy to show its strip. False when no copy
 // answered within `patience` (it may still be starting, or be gone).
-bool AskRunningCopyToShow(const QString& folder, std::chrono::milliseconds patience);
-
-QString LockFilePath(const QString& folder);
-QString ServerPath(const QString& folder);
+bool AskRunningCopyToShow(const InstancePlace& place, std::chrono::milliseconds patience);
 
 } // namespace orv

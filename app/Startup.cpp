@@ -139,7 +139,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 }
 
 struct Running {
-    QString folder;                          // of the lock and the socket
+    orv::InstancePlace place;                // of the lock and the socket
     std::unique_ptr<orv::InstanceLock> lock; // none when no private folder could be had
     std::unique_ptr<orv::Desktop> desktop;
     std::unique_ptr<orv::InstanceServer> server;
@@ -258,17 +258,17 @@ void ShowRunningStrip() {
 // True when this copy is to run the clock; otherwise the running copy was
 // asked to show its strip.
 bool BecomePrimary(Running& state) {
-    state.folder = orv::InstanceFolder();
-    if (state.folder.isEmpty()) {
+    state.place = orv::FindInstancePlace(orv::InstanceEnv::FromProcess());
+    if (state.place.folder.isEmpty()) {
         PrintToStderr(QStringLiteral("no private folder for the single-instance lock; "
                                      "another copy may start"));
         return true;
     }
-    state.lock = std::make_unique<orv::InstanceLock>(state.folder);
+    state.lock = std::make_unique<orv::InstanceLock>(state.place);
     if (state.lock->TryBecomePrimary())
         return true;
     if (!terminationRequested)
-        orv::AskRunningCopyToShow(state.folder, HandoverPatience);
+        orv::AskRunningCopyToShow(state.place, HandoverPatience);
     return false;
 }
 
@@ -280,7 +280,7 @@ void NameApplication() {
 
 void ListenForLaterStarts(Running& state) {
     if (state.lock && state.lock->Held())
-        state.server = std::make_unique<orv::InstanceServer>(state.folder, ShowRunningStrip);
+        state.server = std::make_unique<orv::InstanceServer>(state.place, ShowRunningStrip);
 }
 
 // SIGTERM, SIGINT and SIGHUP, and the session manager's requests.

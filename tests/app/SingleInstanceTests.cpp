@@ -1,6 +1,7 @@
 // The single-instance rule inside one process: the folder it lives in, the
-// lock, the takeover of a dead copy's lock and socket, the request that shows
-// the running copy, and what the listener does with peers that misbehave.
+// display it is kept for, the lock, the takeover of a dead copy's lock and
+// socket, the request that shows the running copy, and what the listener
+// does with peers that misbehave.
 
 #include "SingleInstance.h"
 
@@ -42,17 +43,17 @@ qint64 DeadPid() {
 // requests to show the strip.
 struct RunningCopy {
     QTemporaryDir folder;
-    orv::InstanceLock lock{folder.path()};
+    orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
+    orv::InstanceLock lock{place};
     int shown = 0;
     std::unique_ptr<orv::InstanceServer> server;
 
     bool Start() {
         if (!lock.TryBecomePrimary())
             return false;
-        server = std::make_unique<orv::InstanceServer>(folder.path(), [this] { ++shown; });
+        server = std::make_unique<orv::InstanceServer>(place, [this] { ++shown; });
         return server->Listening();
     }
-    QString Folder() const { return folder.path(); }
 };
 
 // What a folder candidate is made into before the choice.
@@ -80,10 +81,10 @@ bool Make(const QByteArray& path, Made made) {
     return false;
 }
 
-sockaddr_un AddressOf(const QString& folder) {
+sockaddr_un AddressOf(const orv::InstancePlace& place) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(orv::ServerPath(folder));
+    const QByteArray path = QFile::encodeName(place.SocketPath());
     std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     return address;
 }
@@ -96,10 +97,6 @@ int ConnectTo(const sockaddr_un& address) {
     if (fd >= 0)
         ::close(fd);
     return -1;
-}
-
-int ConnectRaw(const QString& folder) {
-    return ConnectTo(AddressOf(folder));
 }
 
 // The other end has closed the connection.
@@ -120,7 +117,9 @@ class SingleInstanceTests : public QObject {
 private slots:
     void folderIsPrivateAndNeverRelative_data();
     void folderIsPrivateAndNeverRelative();
-    void onlyOneCopyHoldsTheLock();
+    void displayKey_data();
+    void displayKey();
+    void onlyOneCopyPerDisplay();
     void deadCopysLockAndSocketAreTakenOver();
     void laterStartShowsTheRunningCopy();
     void laterStartWithoutRunningCopyGivesUp();
@@ -183,7 +182,10 @@ void SingleInstanceTests::folderIsPrivateAndNeverRelative() {
         runtimeDir = "runtime";
     }
 
-    const QString folder = orv::ChooseInstanceFolder(runtimeDir, tmpDir);
+    orv::InstanceEnv env;
+    env.runtimeDir = runtimeDir;
+    env.tmpDir = tmpDir;
+    const QString folder = orv::ChooseInstanceFolder(env, QStringLiteral("x0"));
     QDir::setCurrent(QDir::rootPath());
 
     const QByteArray expected = chosen == "runtime" ? runtimeDir
@@ -198,35 +200,88 @@ void SingleInstanceTests::folderIsPrivateAndNeverRelative() {
     }
 }
 
-void SingleInstanceTests::onlyOneCopyHoldsTheLock() {
+void SingleInstanceTests::displayKey_data() {
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QString>("key");
+
+    QTest::addRow(":0") << QByteArray(":0") << QByteArray() << QByteArray() << "x0";
+    QTest::addRow(":0.0 is :0") << QByteArray(":0.0") << QByteArray() << QByteArray() << "x0";
+    QTest::addRow("unix:0 is :0") << QByteArray("unix:0") << QByteArray() << QByteArray() << "x0";
+    QTest::addRow("unix/:0.1 is :0")
+        << QByteArray("unix/:0.1") << QByteArray() << QByteArray() << "x0";
+    QTest::addRow(":1") << QByteArray(":1.0") << QByteArray() << QByteArray() << "x1";
+    QTest::addRow("host:0 is another display")
+        << QByteArray("Host.Example:0") << QByteArray() << QByteArray() << "x0-host.example";
+    QTest::addRow("tcp/host:10.0")
+        << QByteArray("tcp/host:10.0") << QByteArray() << QByteArray() << "x10-host";
+    QTest::addRow("IPv6 host") << QByteArray("::1:2") << QByteArray() << QByteArray() << "x2-__1";
+    QTest::addRow("launchd socket path") << QByteArray("/tmp/launch-x/org.x:0") << QByteArray()
+                                         << QByteArray() << "x0-_tmp_launch-x_org.x";
+    QTest::addRow("no number") << QByteArray("../garbage") << QByteArray() << QByteArray()
+                               << "x-_._garbage";
+    QTest::addRow("no display at all") << QByteArray() << QByteArray() << QByteArray() << "";
+    QTest::addRow("XWayland first")
+        << QByteArray(":0") << QByteArray("wayland-1") << QByteArray("xcb;wayland") << "x0";
+    QTest::addRow("Wayland chosen")
+        << QByteArray(":0") << QByteArray("wayland-1") << QByteArray("wayland") << "wl-wayland-1";
+    QTest::addRow("Wayland only") << QByteArray() << QByteArray("/run/user/1/wl 2")
+                                  << QByteArray("xcb;wayland") << "wl-_run_user_1_wl_2";
+    QTest::addRow("Wayland without a socket name")
+        << QByteArray() << QByteArray() << QByteArray("wayland-egl") << "wl-wayland-0";
+    QTest::addRow("a long host ends in a digest")
+        << QByteArray(QByteArray(60, 'h') + ":0") << QByteArray() << QByteArray()
+        << "x0-" + QString(31, QLatin1Char('h')) + "-c23fbf00";
+}
+
+void SingleInstanceTests::displayKey() {
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, platform);
+    QFETCH(QString, key);
+    orv::InstanceEnv env;
+    env.display = display;
+    env.waylandDisplay = wayland;
+    env.platform = platform;
+    QCOMPARE(orv::DisplayKey(env), key);
+}
+
+// The lock and the socket of one display are not another's.
+void SingleInstanceTests::onlyOneCopyPerDisplay() {
     QTemporaryDir folder;
-    auto first = std::make_unique<orv::InstanceLock>(folder.path());
-    orv::InstanceLock second(folder.path());
+    const orv::InstancePlace first{folder.path(), QStringLiteral("x0")};
+    const orv::InstancePlace other{folder.path(), QStringLiteral("x1")};
+    QVERIFY(first.LockPath() != other.LockPath());
+    QVERIFY(first.SocketPath() != other.SocketPath());
 
-    QVERIFY(first->TryBecomePrimary());
-    QVERIFY(first->Held());
-    QVERIFY(!second.TryBecomePrimary());
-    QVERIFY(!second.Held());
+    auto onFirst = std::make_unique<orv::InstanceLock>(first);
+    orv::InstanceLock onOther(other);
+    orv::InstanceLock againOnFirst(first);
+    QVERIFY(onFirst->TryBecomePrimary());
+    QVERIFY(onOther.TryBecomePrimary());
+    QVERIFY(!againOnFirst.TryBecomePrimary());
 
-    first.reset();
-    QVERIFY(second.TryBecomePrimary());
+    onFirst.reset();
+    QVERIFY(againOnFirst.TryBecomePrimary());
 }
 
 void SingleInstanceTests::deadCopysLockAndSocketAreTakenOver() {
     QTemporaryDir folder;
+    const orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
     {
-        QFile lock(orv::LockFilePath(folder.path()));
+        QFile lock(place.LockPath());
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(QByteArray::number(DeadPid()) + '\n' +
                    QCoreApplication::applicationName().toUtf8() + "\n\n");
-        QFile socket(orv::ServerPath(folder.path()));
+        QFile socket(place.SocketPath());
         QVERIFY(socket.open(QIODevice::WriteOnly));
     }
 
-    orv::InstanceLock lock(folder.path());
+    orv::InstanceLock lock(place);
     QVERIFY(lock.TryBecomePrimary());
     QVERIFY(lock.Held());
-    orv::InstanceServer server(folder.path(), [] {});
+    orv::InstanceServer server(place, [] {});
     QVERIFY(server.Listening());
 }
 
@@ -234,8 +289,8 @@ void SingleInstanceTests::laterStartShowsTheRunningCopy() {
     RunningCopy copy;
     QVERIFY(copy.Start());
 
-    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
-    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
+    QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
+    QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
     QTRY_COMPARE(copy.shown, 2);
 }
 
@@ -243,7 +298,7 @@ void SingleInstanceTests::laterStartWithoutRunningCopyGivesUp() {
     QTemporaryDir folder;
     QElapsedTimer elapsed;
     elapsed.start();
-    QVERIFY(!orv::AskRunningCopyToShow(folder.path(), 300ms));
+    QVERIFY(!orv::AskRunningCopyToShow({folder.path(), QStringLiteral("x0")}, 300ms));
     QVERIFY(elapsed.elapsed() >= 300);
     QVERIFY(elapsed.elapsed() < 1000);
 }
@@ -262,7 +317,7 @@ void SingleInstanceTests::misbehavingPeerIsDropped() {
     RunningCopy copy;
     QVERIFY(copy.Start());
 
-    const int peer = ConnectRaw(copy.Folder());
+    const int peer = ConnectTo(AddressOf(copy.place));
     QVERIFY(peer >= 0);
     QCOMPARE(::send(peer, sent.constData(), std::size_t(sent.size()), MSG_NOSIGNAL),
              ssize_t(sent.size()));
@@ -271,7 +326,7 @@ void SingleInstanceTests::misbehavingPeerIsDropped() {
     QCOMPARE(copy.shown, 0);
 
     // The listener goes on serving others.
-    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
+    QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
     QTRY_COMPARE(copy.shown, 1);
 }
 
@@ -281,7 +336,7 @@ void SingleInstanceTests::acceptResumesOnceDescriptorsAreFree() {
     RunningCopy copy;
     QVERIFY(copy.Start());
 
-    const int waiting = ConnectRaw(copy.Folder());
+    const int waiting = ConnectTo(AddressOf(copy.place));
     QVERIFY(waiting >= 0);
     QCOMPARE(::send(waiting, "show\n", 5, MSG_NOSIGNAL), ssize_t(5));
     std::vector<int> fillers;
@@ -297,7 +352,7 @@ void SingleInstanceTests::acceptResumesOnceDescriptorsAreFree() {
 
     QTRY_COMPARE(copy.shown, 1);
     ::close(waiting);
-    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
+    QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
     QTRY_COMPARE(copy.shown, 2);
 }
 
@@ -305,8 +360,8 @@ void SingleInstanceTests::acceptResumesOnceDescriptorsAreFree() {
 // running copy; it is killed when this ends.
 class IdleCrowd {
 public:
-    IdleCrowd(const QString& folder, int count) {
-        const sockaddr_un address = AddressOf(folder);
+    IdleCrowd(const orv::InstancePlace& place, int count) {
+        const sockaddr_un address = AddressOf(place);
         int ready[2];
         if (::pipe(ready) != 0)
             return;
@@ -376,7 +431,7 @@ private:
 void SingleInstanceTests::crowdOfIdlePeersLeavesRoomForARequest() {
     RunningCopy copy;
     QVERIFY(copy.Start());
-    const IdleCrowd crowd(copy.Folder(), 200); // made first: its own limit is as before
+    const IdleCrowd crowd(copy.place, 200); // made first: its own limit is as before
     QVERIFY(crowd.Started());
     const ScarceDescriptors scarce(24); // room for about 20 peers
     QVERIFY(scarce.Set());
@@ -384,7 +439,7 @@ void SingleInstanceTests::crowdOfIdlePeersLeavesRoomForARequest() {
     QTRY_VERIFY_WITH_TIMEOUT(crowd.Connected(), 10000);
     QElapsedTimer answered;
     answered.start();
-    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
+    QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
     QTRY_COMPARE_WITH_TIMEOUT(copy.shown, 1, 700);
     QVERIFY2(answered.elapsed() < 700, qPrintable(QString::number(answered.elapsed())));
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Only one copy runs per user.
+# Only one copy runs per user and display.
 # shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"
 
@@ -89,7 +89,33 @@ scenario_hostile_runtime() {
         [ -z "$(ls -A "$dir")" ] || fail "created in $dir: $(ls -A "$dir")"
     done
     [ "$(stat -c '%a %u' "$own")" = "700 $(id -u)" ] || fail "our folder is $(stat -c '%a %u' "$own")"
-    [ -S "$own/orvtimer.socket" ] || fail "no socket in our folder: $(ls -A "$own")"
+    [ -S "$own/orvtimer.x${DISPLAY#:}.socket" ] || fail "no socket in our folder: $(ls -A "$own")"
+    exit_via_menu
+}
+
+# One user on two displays: a strip on each. A later start on either, under
+# any spelling of its display, brings that display's strip forward and ends.
+scenario_displays() {
+    write_ini Left=250
+    another_xvfb
+    local here=$DISPLAY there=$OTHER_DISPLAY first second spelling limit=$((E2E_SLOW ? 5 : 1))
+    start_strip
+    first=$APP_PID
+    DISPLAY=$there start_app
+    second=$APP_PID
+    DISPLAY=$there wait_window "^$TITLE\$" >/dev/null
+    for spelling in "$here.0" "unix$here" "$there" "unix$there.0" "$here"; do
+        DISPLAY=$spelling start_app
+        expect_exit "$APP_PID" "$limit"
+        one_strip || fail "after a start on $spelling: not one strip on $here: $(strip_windows)"
+        DISPLAY=$there one_strip ||
+            fail "after a start on $spelling: not one strip on $there: $(DISPLAY=$there strip_windows)"
+    done
+    is_gone "$first" && fail "the copy on $here ended"
+    is_gone "$second" && fail "the copy on $there ended"
+    APP_PID=$second
+    DISPLAY=$there STRIP=$(DISPLAY=$there strip_windows) exit_via_menu
+    APP_PID=$first
     exit_via_menu
 }
 

@@ -307,3 +307,19 @@ exit_via_menu() {
     menu x
     expect_exit "$APP_PID" "$WAIT"
 }
+
+# --- more displays ---
+
+# another_xvfb: starts one more X server, which the cleanup ends with the
+# copies; its display is OTHER_DISPLAY.
+another_xvfb() {
+    local fifo display=''
+    fifo=$(mktemp -u "$E2E_DIR/displayfd.XXXXXX")
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
+        3>"$fifo" >>"$E2E_DIR/xvfb.log" 2>&1 &
+    APP_PIDS+=("$!")
+    read -r -t 15 display <"$fifo" || fail "the other Xvfb did not report a display"
+    [ -n "$display" ] || fail "the other Xvfb did not start"
+    OTHER_DISPLAY=":$display"
+}
