@@ -3,6 +3,7 @@
 #include "SingleInstance.h"
 
 #include "Guard.h"
+#include "InstanceLogging.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+Q_LOGGING_CATEGORY(lcInstance, "orv.instance", QtWarningMsg)
+
 namespace orv {
 namespace {
 
@@ -33,8 +36,12 @@ constexpr auto PeerPatience = 1s;
 constexpr std::size_t MaxPeers = 16;
 constexpr auto FirstRetry = 250ms;
 constexpr auto LastRetry = 30s;
-// Display keys in file names; longer ones end in a digest.
+// Display keys and host names in file names; longer ones end in a digest.
 constexpr qsizetype MaxNamePart = 40;
+
+QString Errno() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 QByteArray FileNamePart(const QByteArray& raw) {
     QByteArray part;
@@ -61,15 +68,72 @@ bool FitsSocketPath(const QByteArray& folder, const QString& key) {
            sizeof(sockaddr_un::sun_path);
 }
 
-// A real folder (not a link to one) of ours that nobody else may enter.
-bool IsPrivateFolder(const QByteArray& path) {
+// Why `path` is no real folder (not a link to one) of ours that nobody else
+// may enter; empty when it is one.
+QString WhyNotPrivate(const QByteArray& path) {
     struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & 077) == 0;
+    if (::lstat(path.constData(), &st) != 0)
+        return Errno();
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("it is a link");
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("it is no folder");
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("it belongs to uid %1").arg(st.st_uid);
+    if ((st.st_mode & 077) != 0)
+        return QStringLiteral("others may enter it (mode %1)")
+            .arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    return {};
 }
 
-bool Usable(const QByteArray& folder, const QString& key) {
-    return folder.startsWith('/') && FitsSocketPath(folder, key) && IsPrivateFolder(folder);
+enum class Missing { Make, Refuse };
+
+// True when `path` is private and its socket for `key` fits; else says why.
+bool PrivateFolder(const QByteArray& path, const QString& key, Missing missing) {
+    if (missing == Missing::Make)
+        ::mkdir(path.constData(), 0700); // when it exists already, the check below judges it
+    QString why = WhyNotPrivate(path);
+    if (why.isEmpty() && !FitsSocketPath(path, key))
+        why = QStringLiteral("a socket path in it would be too long");
+    if (!why.isEmpty())
+        qCWarning(lcInstance).noquote() << "folder" << path << "not used:" << why;
+    return why.isEmpty();
+}
+
+// The folder that holds our cache folder: the user's, or the system's with
+// the sticky bit, so that nobody else can swap what we make in it.
+bool TrustedBase(const QByteArray& base) {
+    ::mkdir(base.constData(), 0700); // as any program that caches would
+    struct stat st {};
+    QString why;
+    if (::stat(base.constData(), &st) != 0)
+        why = Errno();
+    else if (!S_ISDIR(st.st_mode))
+        why = QStringLiteral("it is no folder");
+    else if (st.st_uid != ::geteuid() && st.st_uid != 0)
+        why = QStringLiteral("it belongs to uid %1").arg(st.st_uid);
+    else if ((st.st_mode & 022) != 0 && (st.st_mode & S_ISVTX) == 0)
+        why = QStringLiteral("others may write in it");
+    if (!why.isEmpty())
+        qCWarning(lcInstance).noquote() << "cache folder" << base << "not used:" << why;
+    return why.isEmpty();
+}
+
+QByteArray WithoutTrailingSlashes(QByteArray path) {
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    return path;
+}
+
+QByteArray CacheBase(const InstanceEnv& env) {
+    if (env.cacheHome.startsWith('/'))
+        return WithoutTrailingSlashes(env.cacheHome);
+    if (!env.cacheHome.isEmpty())
+        qCInfo(lcInstance).noquote()
+            << "XDG_CACHE_HOME" << env.cacheHome << "ignored: it is no absolute path";
+    if (env.home.startsWith('/'))
+        return WithoutTrailingSlashes(env.home) + "/.cache";
+    return {};
 }
 
 bool SocketAddress(const QByteArray& path, sockaddr_un& address) {
@@ -92,10 +156,15 @@ void CloseFd(int& fd) {
 InstanceEnv InstanceEnv::FromProcess() {
     InstanceEnv env;
     env.runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    env.cacheHome = qgetenv("XDG_CACHE_HOME");
+    env.home = qgetenv("HOME");
     env.tmpDir = qgetenv("TMPDIR");
     env.display = qgetenv("DISPLAY");
     env.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
     env.platform = qgetenv("QT_QPA_PLATFORM");
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) == 0)
+        env.hostName = host;
     return env;
 }
 
@@ -141,14 +210,33 @@ QString InstancePlace::SocketPath() const {
 }
 
 QString ChooseInstanceFolder(const InstanceEnv& env, const QString& key) {
-    if (Usable(env.runtimeDir, key))
-        return QFile::decodeName(env.runtimeDir);
-    QByteArray base = env.tmpDir.startsWith('/') ? env.tmpDir : QByteArray("/tmp");
-    while (base.endsWith('/'))
-        base.chop(1);
-    const QByteArray own = base + "/orvtimer-" + QByteArray::number(::geteuid());
-    ::mkdir(own.constData(), 0700); // when it exists already, the check below judges it
-    return Usable(own, key) ? QFile::decodeName(own) : QString();
+    if (env.runtimeDir.isEmpty())
+        qCInfo(lcInstance) << "XDG_RUNTIME_DIR is not set";
+    else if (!env.runtimeDir.startsWith('/'))
+        qCWarning(lcInstance).noquote()
+            << "XDG_RUNTIME_DIR" << env.runtimeDir << "not used: it is no absolute path";
+    else if (PrivateFolder(WithoutTrailingSlashes(env.runtimeDir), key, Missing::Refuse))
+        return QFile::decodeName(WithoutTrailingSlashes(env.runtimeDir));
+
+    // A home shared between machines carries the lock to the others, while a
+    // socket serves its own machine only: one folder per machine.
+    const QByteArray base = CacheBase(env);
+    if (!base.isEmpty() && TrustedBase(base)) {
+        const QByteArray ours = base + "/orvtimer";
+        const QByteArray host =
+            ours + '/' + FileNamePart(env.hostName.isEmpty() ? "localhost" : env.hostName);
+        if (PrivateFolder(ours, QString(), Missing::Make) &&
+            PrivateFolder(host, key, Missing::Make))
+            return QFile::decodeName(host);
+    } else if (base.isEmpty()) {
+        qCInfo(lcInstance) << "neither XDG_CACHE_HOME nor HOME is an absolute path";
+    }
+
+    const QByteArray tmp = WithoutTrailingSlashes(env.tmpDir.startsWith('/') ? env.tmpDir : "/tmp");
+    const QByteArray own = tmp + "/orvtimer-" + QByteArray::number(::geteuid());
+    if (PrivateFolder(own, key, Missing::Make))
+        return QFile::decodeName(own);
+    return {};
 }
 
 InstancePlace FindInstancePlace(const InstanceEnv& env) {

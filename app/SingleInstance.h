@@ -22,10 +22,13 @@ namespace orv {
 // What the rule reads from the environment; tests make their own.
 struct InstanceEnv {
     QByteArray runtimeDir;     // XDG_RUNTIME_DIR
+    QByteArray cacheHome;      // XDG_CACHE_HOME
+    QByteArray home;           // HOME
     QByteArray tmpDir;         // TMPDIR
     QByteArray display;        // DISPLAY
     QByteArray waylandDisplay; // WAYLAND_DISPLAY
     QByteArray platform;       // QT_QPA_PLATFORM, as PrepareDesktopPlatform left it
+    QByteArray hostName;
 
     static InstanceEnv FromProcess();
 };
@@ -44,11 +47,12 @@ struct InstancePlace {
     QString SocketPath() const;
 };
 
-// The user's runtime folder when it is a real folder of the user's own that
-// nobody else may enter and whose socket path for `key` fits; otherwise our
-// own "orvtimer-<uid>" under the temp folder (TMPDIR when absolute, else
-// /tmp), made if missing and then checked the same way. Empty when neither
-// will do: never a relative path, so never the current directory.
+// A folder of the user's own that nobody else may enter, that is no link and
+// whose socket path for `key` fits: the runtime folder; else
+// <XDG_CACHE_HOME or HOME/.cache>/orvtimer/<host>, made if missing; else
+// <TMPDIR or /tmp>/orvtimer-<uid>, made if missing. Each refusal is logged
+// with its reason. Empty when none will do: never a relative path, never a
+// folder of someone else's.
 QString ChooseInstanceFolder(const InstanceEnv& env, const QString& key);
 InstancePlace FindInstancePlace(const InstanceEnv& env);
 

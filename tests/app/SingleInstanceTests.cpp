@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,12 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+constexpr uid_t OtherUid = 65534;
+
+bool Root() {
+    return ::geteuid() == 0;
+}
 
 // The id of a process that has ended.
 qint64 DeadPid() {
@@ -56,18 +63,19 @@ struct RunningCopy {
     }
 };
 
-// What a folder candidate is made into before the choice.
-enum class Made { Nothing, Private, OpenToOthers, LinkToPrivate, File, Foreign, TooLong };
+// What a folder is made into before the choice.
+enum class Made { Nothing, Private, OpenToOthers, Shared, LinkToPrivate, File, Foreign };
 
 // Makes `path` into `made`; false when that needs powers this test lacks.
 bool Make(const QByteArray& path, Made made) {
     switch (made) {
     case Made::Nothing:
-    case Made::TooLong:
         return true;
     case Made::Private:
         return ::mkdir(path, 0700) == 0;
     case Made::OpenToOthers:
+        return ::mkdir(path, 0700) == 0 && ::chmod(path, 0755) == 0;
+    case Made::Shared:
         return ::mkdir(path, 0700) == 0 && ::chmod(path, 0777) == 0;
     case Made::LinkToPrivate:
         return ::mkdir(path + ".target", 0700) == 0 && ::symlink(path + ".target", path) == 0;
@@ -76,7 +84,7 @@ bool Make(const QByteArray& path, Made made) {
         return fd >= 0 && ::close(fd) == 0;
     }
     case Made::Foreign:
-        return ::geteuid() == 0 && ::mkdir(path, 0700) == 0 && ::chown(path, 65534, 65534) == 0;
+        return Root() && ::mkdir(path, 0700) == 0 && ::chown(path, OtherUid, OtherUid) == 0;
     }
     return false;
 }
@@ -115,8 +123,8 @@ class SingleInstanceTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void folderIsPrivateAndNeverRelative_data();
-    void folderIsPrivateAndNeverRelative();
+    void folderIsPrivateAndNeverSomeoneElses_data();
+    void folderIsPrivateAndNeverSomeoneElses();
     void displayKey_data();
     void displayKey();
     void onlyOneCopyPerDisplay();
@@ -129,74 +137,144 @@ private slots:
     void crowdOfIdlePeersLeavesRoomForARequest();
 };
 
-void SingleInstanceTests::folderIsPrivateAndNeverRelative_data() {
+void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses_data() {
     QTest::addColumn<Made>("runtime");
-    QTest::addColumn<bool>("runtimeRelative");
-    QTest::addColumn<Made>("own");
-    QTest::addColumn<QString>("chosen"); // "runtime", "own" or "" for none
+    QTest::addColumn<QByteArray>("runtimeAs"); // "" for the made folder, else this path
+    QTest::addColumn<QByteArray>("cache");     // "home", "xdg", "xdg-shared", "none"
+    QTest::addColumn<Made>("cacheOurs");       // <cache>/orvtimer before the start
+    QTest::addColumn<Made>("tmpOurs");         // <tmp>/orvtimer-<uid> before the start
+    QTest::addColumn<QByteArray>("chosen");    // "runtime", "cache", "tmp" or "" for none
+    QTest::addColumn<QString>("why");          // a warning that says why, or ""
 
-    QTest::addRow("runtime folder private") << Made::Private << false << Made::Nothing << "runtime";
-    QTest::addRow("runtime folder unset") << Made::Nothing << false << Made::Nothing << "own";
-    QTest::addRow("runtime folder relative") << Made::Private << true << Made::Nothing << "own";
-    QTest::addRow("runtime folder open to others")
-        << Made::OpenToOthers << false << Made::Nothing << "own";
-    QTest::addRow("runtime folder a link")
-        << Made::LinkToPrivate << false << Made::Nothing << "own";
-    QTest::addRow("runtime folder a file") << Made::File << false << Made::Nothing << "own";
+    const QByteArray tooLong = QByteArray(100, 'r');
+    QTest::addRow("runtime folder fine")
+        << Made::Private << QByteArray() << QByteArray("home") << Made::Nothing << Made::Nothing
+        << QByteArray("runtime") << "";
+    QTest::addRow("runtime folder unset")
+        << Made::Nothing << QByteArray() << QByteArray("home") << Made::Nothing << Made::Nothing
+        << QByteArray("cache") << "";
     QTest::addRow("runtime folder another user's")
-        << Made::Foreign << false << Made::Nothing << "own";
+        << Made::Foreign << QByteArray() << QByteArray("home") << Made::Nothing << Made::Nothing
+        << QByteArray("cache") << "runtime not used: it belongs to uid 65534";
+    QTest::addRow("runtime folder 0755") << Made::OpenToOthers << QByteArray() << QByteArray("home")
+                                         << Made::Nothing << Made::Nothing << QByteArray("cache")
+                                         << "runtime not used: others may enter it \\(mode 0755\\)";
+    QTest::addRow("runtime folder relative")
+        << Made::Private << QByteArray("runtime") << QByteArray("home") << Made::Nothing
+        << Made::Nothing << QByteArray("cache") << "runtime not used: it is no absolute path";
     QTest::addRow("runtime folder too long for a socket")
-        << Made::TooLong << false << Made::Nothing << "own";
-    QTest::addRow("own folder kept from before")
-        << Made::Nothing << false << Made::Private << "own";
-    QTest::addRow("own folder open to others")
-        << Made::Nothing << false << Made::OpenToOthers << "";
-    QTest::addRow("own folder a link") << Made::Nothing << false << Made::LinkToPrivate << "";
-    QTest::addRow("own folder a file") << Made::Nothing << false << Made::File << "";
-    QTest::addRow("own folder another user's") << Made::Nothing << false << Made::Foreign << "";
+        << Made::Private << tooLong << QByteArray("home") << Made::Nothing << Made::Nothing
+        << QByteArray("cache") << "r not used: a socket path in it would be too long";
+    QTest::addRow("runtime folder a link")
+        << Made::LinkToPrivate << QByteArray() << QByteArray("home") << Made::Nothing
+        << Made::Nothing << QByteArray("cache") << "runtime not used: it is a link";
+    QTest::addRow("runtime folder a file")
+        << Made::File << QByteArray() << QByteArray("home") << Made::Nothing << Made::Nothing
+        << QByteArray("cache") << "runtime not used: it is no folder";
+    QTest::addRow("runtime unset, another user made the tmp folder")
+        << Made::Nothing << QByteArray() << QByteArray("home") << Made::Nothing << Made::Foreign
+        << QByteArray("cache") << "";
+    QTest::addRow("runtime unset, XDG_CACHE_HOME set")
+        << Made::Nothing << QByteArray() << QByteArray("xdg") << Made::Nothing << Made::Nothing
+        << QByteArray("cache") << "";
+    QTest::addRow("cache folder kept from before")
+        << Made::Nothing << QByteArray() << QByteArray("xdg") << Made::Private << Made::Nothing
+        << QByteArray("cache") << "";
+    QTest::addRow("cache folder another user's")
+        << Made::Nothing << QByteArray() << QByteArray("xdg") << Made::Foreign << Made::Nothing
+        << QByteArray("tmp") << "orvtimer not used: it belongs to uid 65534";
+    QTest::addRow("cache folder open to others")
+        << Made::Nothing << QByteArray() << QByteArray("xdg") << Made::Shared << Made::Nothing
+        << QByteArray("tmp") << "orvtimer not used: others may enter it \\(mode 0777\\)";
+    QTest::addRow("cache base writable by others")
+        << Made::Nothing << QByteArray() << QByteArray("xdg-shared") << Made::Nothing
+        << Made::Nothing << QByteArray("tmp") << "cache folder .* not used: others may write in it";
+    QTest::addRow("no home, tmp folder made")
+        << Made::Nothing << QByteArray() << QByteArray("none") << Made::Nothing << Made::Nothing
+        << QByteArray("tmp") << "";
+    QTest::addRow("no home, tmp folder kept from before")
+        << Made::Nothing << QByteArray() << QByteArray("none") << Made::Nothing << Made::Private
+        << QByteArray("tmp") << "";
+    QTest::addRow("no home, tmp folder another user's")
+        << Made::Nothing << QByteArray() << QByteArray("none") << Made::Nothing << Made::Foreign
+        << QByteArray() << "orvtimer-[0-9]+ not used: it belongs to uid 65534";
+    QTest::addRow("no home, tmp folder open to others")
+        << Made::Nothing << QByteArray() << QByteArray("none") << Made::Nothing << Made::Shared
+        << QByteArray() << "orvtimer-[0-9]+ not used: others may enter it";
+    QTest::addRow("no home, tmp folder a link")
+        << Made::Nothing << QByteArray() << QByteArray("none") << Made::Nothing
+        << Made::LinkToPrivate << QByteArray() << "orvtimer-[0-9]+ not used: it is a link";
 }
 
-void SingleInstanceTests::folderIsPrivateAndNeverRelative() {
+void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses() {
     QFETCH(Made, runtime);
-    QFETCH(bool, runtimeRelative);
-    QFETCH(Made, own);
-    QFETCH(QString, chosen);
+    QFETCH(QByteArray, runtimeAs);
+    QFETCH(QByteArray, cache);
+    QFETCH(Made, cacheOurs);
+    QFETCH(Made, tmpOurs);
+    QFETCH(QByteArray, chosen);
+    QFETCH(QString, why);
 
-    QTemporaryDir tmp; // stands for /tmp
-    QVERIFY(tmp.isValid());
-    const QByteArray tmpDir = QFile::encodeName(tmp.path());
-    QByteArray runtimeDir;
-    if (runtime == Made::TooLong) {
-        runtimeDir = tmpDir + '/' + QByteArray(100, 'r');
-        QVERIFY(::mkdir(runtimeDir, 0700) == 0);
-    } else if (runtime != Made::Nothing) {
-        runtimeDir = tmpDir + "/runtime";
-        if (!Make(runtimeDir, runtime))
-            QSKIP("making a folder another user's needs root");
-    }
-    const QByteArray ownDir = tmpDir + "/orvtimer-" + QByteArray::number(::geteuid());
-    if (!Make(ownDir, own))
-        QSKIP("making a folder another user's needs root");
-    if (runtimeRelative) {
-        QVERIFY(QDir::setCurrent(tmp.path()));
-        runtimeDir = "runtime";
-    }
-
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QByteArray root = QFile::encodeName(scratch.path());
     orv::InstanceEnv env;
-    env.runtimeDir = runtimeDir;
-    env.tmpDir = tmpDir;
+    env.hostName = "test/host"; // made safe for a file name
+    env.tmpDir = root + "/tmp";
+    QVERIFY(::mkdir(env.tmpDir, 0700) == 0);
+    const QByteArray home = root + "/home";
+    QVERIFY(::mkdir(home, 0700) == 0);
+    QByteArray cacheBase = home + "/.cache";
+    if (cache == "home") {
+        env.home = home;
+    } else if (cache == "xdg" || cache == "xdg-shared") {
+        cacheBase = root + "/xdg-cache";
+        QVERIFY(::mkdir(cacheBase, 0700) == 0);
+        if (cache == "xdg-shared")
+            QVERIFY(::chmod(cacheBase, 0777) == 0);
+        env.cacheHome = cacheBase + '/';
+        env.home = home;
+    }
+
+    if (runtimeAs.isEmpty()) {
+        env.runtimeDir = runtime == Made::Nothing ? QByteArray() : root + "/runtime";
+    } else if (runtimeAs.startsWith('r') && runtimeAs.size() > 10) {
+        env.runtimeDir = root + '/' + runtimeAs;
+    } else {
+        env.runtimeDir = runtimeAs;
+        QVERIFY(QDir::setCurrent(scratch.path()));
+    }
+    const QByteArray runtimeMade = runtimeAs.size() > 10 ? env.runtimeDir : root + "/runtime";
+    const QByteArray ours = cacheBase + "/orvtimer";
+    const QByteArray tmpOwn = env.tmpDir + "/orvtimer-" + QByteArray::number(::geteuid());
+    if (!Make(runtime == Made::Nothing ? QByteArray() : runtimeMade, runtime) ||
+        !Make(ours, cacheOurs) || !Make(tmpOwn, tmpOurs))
+        QSKIP("making a folder another user's needs root");
+    struct stat tmpBefore {};
+    ::lstat(tmpOwn, &tmpBefore);
+    if (!why.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(why));
+
     const QString folder = orv::ChooseInstanceFolder(env, QStringLiteral("x0"));
     QDir::setCurrent(QDir::rootPath());
 
-    const QByteArray expected = chosen == "runtime" ? runtimeDir
-                                : chosen == "own"   ? ownDir
+    const QByteArray expected = chosen == "runtime" ? runtimeMade
+                                : chosen == "cache" ? ours + "/test_host"
+                                : chosen == "tmp"   ? tmpOwn
                                                     : QByteArray();
     QCOMPARE(QFile::encodeName(folder), expected);
-    if (chosen == "own") {
+    if (!expected.isEmpty()) {
         struct stat st {};
-        QVERIFY(::lstat(ownDir, &st) == 0);
+        QVERIFY(::lstat(expected, &st) == 0);
         QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_uid, ::geteuid());
         QCOMPARE(st.st_mode & 0777, mode_t(0700));
+    }
+    if (chosen != "tmp" && tmpOurs != Made::Nothing) { // someone else's stays as it was
+        struct stat tmpAfter {};
+        QVERIFY(::lstat(tmpOwn, &tmpAfter) == 0);
+        QCOMPARE(tmpAfter.st_mode, tmpBefore.st_mode);
+        QCOMPARE(tmpAfter.st_uid, tmpBefore.st_uid);
     }
 }
 

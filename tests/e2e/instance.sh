@@ -53,43 +53,48 @@ scenario_twenty() {
     exit_via_menu
 }
 
-# No session runtime folder, and another user has made the one the toolkit
-# would fall back to: starts from different folders, with the runtime folder
-# unset, pointing at that foreign folder, or too long for a socket, still meet
-# in one private folder of ours, and none of them creates anything where it
-# was started.
+# No session runtime folder, or one that will not do (another user's, open
+# to others, too long for a socket, relative), and another user has made
+# beforehand both the folder the toolkit falls back to and the one under the
+# temp folder that we once used: starts from different folders still meet in
+# one private folder of ours under the cache folder, and none of them creates
+# anything where it was started or in those folders.
 scenario_hostile_runtime() {
     write_ini Left=250
-    local tmp=$E2E_DIR/tmp hostile long own first limit=$((E2E_SLOW ? 5 : 1)) dir
+    local tmp=$E2E_DIR/tmp cache=$E2E_DIR/cache open=$E2E_DIR/open long first dir sockets
+    local limit=$((E2E_SLOW ? 5 : 1)) common
     mkdir -m 1777 "$tmp"
-    hostile=$tmp/runtime-$(id -un)
-    if [ "$(id -u)" -eq 0 ]; then
-        mkdir -m 0700 "$hostile"
-        chown 65534:65534 "$hostile"
-    else
-        mkdir -m 0777 "$hostile"
-    fi
+    foreign_folder "$tmp/runtime-$(id -un)"
+    foreign_folder "$tmp/orvtimer-$(id -u)"
+    mkdir -m 0755 "$open"
     long=$E2E_DIR/$(printf 'r%.0s' $(seq 110))
     mkdir -m 0700 "$long"
-    own=$tmp/orvtimer-$(id -u)
-    mkdir "$E2E_DIR/from-a" "$E2E_DIR/from-b" "$E2E_DIR/from-c"
+    mkdir "$E2E_DIR/from-a" "$E2E_DIR/from-b" "$E2E_DIR/from-c" "$E2E_DIR/from-d" \
+        "$E2E_DIR/from-e" "$E2E_DIR/home"
+    mkdir -m 0700 "$E2E_DIR/from-e/run"
+    common=(TMPDIR="$tmp" XDG_CACHE_HOME="$cache" HOME="$E2E_DIR/home")
 
-    start_in "$E2E_DIR/from-a" -u XDG_RUNTIME_DIR TMPDIR="$tmp"
+    start_in "$E2E_DIR/from-a" -u XDG_RUNTIME_DIR "${common[@]}"
     STRIP=$(wait_window "^$TITLE\$")
     first=$APP_PID
-    start_in "$E2E_DIR/from-b" XDG_RUNTIME_DIR="$hostile" TMPDIR="$tmp"
-    expect_exit "$APP_PID" "$limit"
-    start_in "$E2E_DIR/from-c" XDG_RUNTIME_DIR="$long" TMPDIR="$tmp"
-    expect_exit "$APP_PID" "$limit"
+    for dir in "b:$tmp/runtime-$(id -un)" "c:$long" "d:$open" "e:run"; do
+        start_in "$E2E_DIR/from-${dir%%:*}" XDG_RUNTIME_DIR="${dir#*:}" "${common[@]}"
+        expect_exit "$APP_PID" "$limit"
+    done
     APP_PID=$first
     is_gone "$first" && fail "the first copy ended"
     one_strip || fail "not exactly one strip: $(strip_windows)"
 
-    for dir in "$E2E_DIR/from-a" "$E2E_DIR/from-b" "$E2E_DIR/from-c" "$hostile" "$long"; do
+    for dir in "$E2E_DIR"/from-[a-d] "$E2E_DIR/from-e/run" "$tmp/runtime-$(id -un)" \
+        "$tmp/orvtimer-$(id -u)" "$long" "$open"; do
         [ -z "$(ls -A "$dir")" ] || fail "created in $dir: $(ls -A "$dir")"
     done
-    [ "$(stat -c '%a %u' "$own")" = "700 $(id -u)" ] || fail "our folder is $(stat -c '%a %u' "$own")"
-    [ -S "$own/orvtimer.x${DISPLAY#:}.socket" ] || fail "no socket in our folder: $(ls -A "$own")"
+    sockets=("$cache"/orvtimer/*/"orvtimer.x${DISPLAY#:}.socket")
+    [ "${#sockets[@]}" -eq 1 ] && [ -S "${sockets[0]}" ] ||
+        fail "no socket in our cache folder: $(find "$cache" 2>&1)"
+    for dir in "$cache/orvtimer" "$(dirname "${sockets[0]}")"; do
+        [ "$(stat -c '%a %u' "$dir")" = "700 $(id -u)" ] || fail "$dir is $(stat -c '%a %u' "$dir")"
+    done
     exit_via_menu
 }
 
@@ -117,6 +122,17 @@ scenario_displays() {
     DISPLAY=$there STRIP=$(DISPLAY=$there strip_windows) exit_via_menu
     APP_PID=$first
     exit_via_menu
+}
+
+# foreign_folder PATH: a folder another user has made, or as good as: open to
+# all when this test may not give it away.
+foreign_folder() {
+    if [ "$(id -u)" -eq 0 ]; then
+        mkdir -m 0700 "$1"
+        chown 65534:65534 "$1"
+    else
+        mkdir -m 0777 "$1"
+    fi
 }
 
 # start_in FOLDER ENV-ARGS...: starts the copy from FOLDER with `env ENV-ARGS`.
