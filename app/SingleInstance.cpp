@@ -12,10 +12,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <thread>
 #include <utility>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -151,6 +154,22 @@ void CloseFd(int& fd) {
     fd = -1;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QString KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a link");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device");
+}
+
 } // namespace
 
 InstanceEnv InstanceEnv::FromProcess() {
@@ -246,16 +265,137 @@ InstancePlace FindInstancePlace(const InstanceEnv& env) {
     return place;
 }
 
-InstanceLock::InstanceLock(const InstancePlace& place) : lock_(place.LockPath()) {
-    // Only a dead holder makes the lock stale, never its age: the clock
-    // runs for days.
-    lock_.setStaleLockTime(0);
+// A lock of our own rather than QLockFile: that one reads what a lock file
+// holds to judge whether its holder lives, and so hangs on a FIFO and gives
+// up on a folder. A kernel lock on an open file dies with its holder: nothing
+// is ever judged stale by its content or its age.
+InstanceLock::InstanceLock(InstancePlace place) : place_(std::move(place)) {}
+
+InstanceLock::~InstanceLock() {
+    Release();
 }
 
-bool InstanceLock::TryBecomePrimary() {
-    if (lock_.tryLock(0))
-        return true;
-    return lock_.error() != QLockFile::LockFailedError;
+InstanceLock::Outcome InstanceLock::TryTake() {
+    if (Held())
+        return Outcome::Taken;
+    const QByteArray folder = QFile::encodeName(place_.folder);
+    const QByteArray name = QFile::encodeName(InstanceFileName(place_.key, "lock"));
+    int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) {
+        qCWarning(lcInstance).noquote() << "no lock in" << folder << ":" << Errno();
+        return Outcome::Unusable;
+    }
+    // Two starts that both set aside what stands at the path must not each
+    // remove the other's new lock: the folder's own lock orders them. It is
+    // held for a few system calls only.
+    bool ordered = false;
+    for (int i = 0; i < 200 && !(ordered = ::flock(dir, LOCK_EX | LOCK_NB) == 0); ++i)
+        std::this_thread::sleep_for(1ms);
+    if (!ordered)
+        qCInfo(lcInstance).noquote()
+            << "folder" << folder << "stays locked; taking the lock unordered";
+
+    const auto fail = [&](Outcome outcome) {
+        CloseFd(dir); // also lets go of the folder's lock
+        return outcome;
+    };
+    for (int round = 0; round < 8; ++round) {
+        struct stat there {};
+        if (::fstatat(dir, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (there.st_uid != ::geteuid()) {
+                qCWarning(lcInstance).noquote()
+                    << "lock" << place_.LockPath() << "belongs to uid" << there.st_uid
+                    << "and is left alone; this copy runs without the single-instance lock";
+                return fail(Outcome::Unusable);
+            }
+            if (!S_ISREG(there.st_mode)) {
+                // A folder may hold something: it is renamed, the rest removed.
+                const QByteArray aside =
+                    name + ".set-aside-" + QByteArray::number(qint64(::time(nullptr))) + '-' +
+                    QByteArray::number(::getpid()) + '-' + QByteArray::number(round);
+                const bool moved =
+                    S_ISDIR(there.st_mode)
+                        ? ::renameat(dir, name.constData(), dir, aside.constData()) == 0
+                        : ::unlinkat(dir, name.constData(), 0) == 0;
+                if (!moved) {
+                    qCWarning(lcInstance).noquote()
+                        << "lock path" << place_.LockPath() << "is" << KindOf(there.st_mode)
+                        << "that cannot be set aside:" << Errno();
+                    return fail(Outcome::Unusable);
+                }
+                qCWarning(lcInstance).noquote()
+                    << "lock path" << place_.LockPath() << "was"
+                    << KindOf(there.st_mode) + (S_ISDIR(there.st_mode)
+                                                    ? "; renamed to " + QFile::decodeName(aside)
+                                                    : QStringLiteral("; removed"));
+                continue;
+            }
+        } else if (errno != ENOENT) {
+            qCWarning(lcInstance).noquote() << "lock" << place_.LockPath() << ":" << Errno();
+            return fail(Outcome::Unusable);
+        }
+
+        int fd = ::openat(dir, name.constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == ENOENT)
+                continue; // changed since we looked
+            qCWarning(lcInstance).noquote() << "lock" << place_.LockPath() << ":" << Errno();
+            return fail(Outcome::Unusable);
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
+            CloseFd(fd);
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int why = errno;
+            CloseFd(fd);
+            if (why == EWOULDBLOCK)
+                return fail(Outcome::HeldByLiveCopy);
+            errno = why;
+            qCWarning(lcInstance).noquote() << "cannot lock" << place_.LockPath() << ":" << Errno();
+            return fail(Outcome::Unusable);
+        }
+        // Its last holder removes the file before letting go: a lock on a
+        // file that is no longer at the path is no lock at all.
+        if (::fstatat(dir, name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !SameFile(there, opened)) {
+            CloseFd(fd);
+            continue;
+        }
+        if (opened.st_size > 0)
+            qCInfo(lcInstance).noquote()
+                << "took over" << place_.LockPath() << "from a copy that has ended";
+        // For people who look; the kernel's lock is what counts.
+        const QByteArray pid = QByteArray::number(::getpid()) + '\n';
+        if (::ftruncate(fd, 0) != 0 ||
+            ::pwrite(fd, pid.constData(), std::size_t(pid.size()), 0) < 0)
+            qCInfo(lcInstance).noquote() << "cannot write the pid into" << place_.LockPath();
+        if (ordered)
+            ::flock(dir, LOCK_UN);
+        fd_ = fd;
+        folderFd_ = dir;
+        return Outcome::Taken;
+    }
+    qCWarning(lcInstance).noquote()
+        << "lock path" << place_.LockPath()
+        << "keeps changing; this copy runs without the single-instance lock";
+    return fail(Outcome::Unusable);
+}
+
+void InstanceLock::Release() {
+    if (fd_ < 0)
+        return;
+    const QByteArray name = QFile::encodeName(InstanceFileName(place_.key, "lock"));
+    struct stat mine {
+    }, there{};
+    if (::fstat(fd_, &mine) == 0 &&
+        ::fstatat(folderFd_, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(mine, there))
+        ::unlinkat(folderFd_, name.constData(), 0);
+    CloseFd(fd_);
+    CloseFd(folderFd_);
 }
 
 // One connected peer: its line so far, and the time it has left to finish it.

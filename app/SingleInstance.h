@@ -1,10 +1,9 @@
 #pragma once
-// One copy per user and display: the running copy holds a lock file in a
-// folder private to the user and listens on a socket beside it; a later
-// start on the same display asks it to show itself.
+// One copy per user and display: the running copy holds a kernel lock on a
+// file in a folder private to the user and listens on a socket beside it; a
+// later start on the same display asks it to show its strip.
 
 #include <QByteArray>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -58,17 +57,27 @@ InstancePlace FindInstancePlace(const InstanceEnv& env);
 
 class InstanceLock {
 public:
-    explicit InstanceLock(const InstancePlace& place);
+    explicit InstanceLock(InstancePlace place);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // True when this copy now holds the lock (a lock left by a dead copy is
-    // taken over), or when the folder allows no lock at all: a clock that
-    // does not start would be worse than a second one.
-    bool TryBecomePrimary();
-    bool Held() const { return lock_.isLocked(); }
-    void Release() { lock_.unlock(); }
+    enum class Outcome {
+        Taken,          // this copy runs the clock
+        HeldByLiveCopy, // another copy does
+        Unusable,       // no lock can be had here (logged): run without one
+    };
+    // Never blocks. Whatever stands at the lock's path and is no lock file of
+    // ours (a folder, a FIFO, a link) is set aside; a file that no live copy
+    // locks is taken over whatever it holds.
+    Outcome TryTake();
+    bool Held() const { return fd_ >= 0; }
+    void Release(); // removes the file, then lets go of the lock
 
 private:
-    QLockFile lock_;
+    InstancePlace place_;
+    int folderFd_ = -1;
+    int fd_ = -1;
 };
 
 // Lives in the primary copy while it holds the lock; needs an event loop.

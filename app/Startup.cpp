@@ -12,8 +12,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
-#include <QFileInfo>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QThread>
@@ -230,14 +228,6 @@ void ReleaseHeldMessages() {
     heldMessages.clear();
 }
 
-// The lock file records the application name, and Qt takes a lock for stale
-// when that name is not the holder's executable. So the lock is taken under
-// the executable's name; the title is set afterwards.
-QString ExecutableName(const char* argv0) {
-    const QString target = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    return QFileInfo(target.isEmpty() ? QString::fromLocal8Bit(argv0) : target).fileName();
-}
-
 // The orderly end, as by Exit: the strip closes, every loop ends, and the
 // last save follows once the loop has returned.
 void EndProgram() {
@@ -265,8 +255,16 @@ bool BecomePrimary(Running& state) {
         return true;
     }
     state.lock = std::make_unique<orv::InstanceLock>(state.place);
-    if (state.lock->TryBecomePrimary())
+    switch (state.lock->TryTake()) {
+    case orv::InstanceLock::Outcome::Taken:
         return true;
+    case orv::InstanceLock::Outcome::Unusable:
+        PrintToStderr(QStringLiteral("no single-instance lock at %1; another copy may start")
+                          .arg(state.place.LockPath()));
+        return true;
+    case orv::InstanceLock::Outcome::HeldByLiveCopy:
+        break;
+    }
     if (!terminationRequested)
         orv::AskRunningCopyToShow(state.place, HandoverPatience);
     return false;
@@ -346,7 +344,6 @@ int RunOrvTimer(int argc, char** argv) {
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
         return *answered;
     orv::PrepareDesktopPlatform();
-    QCoreApplication::setApplicationName(ExecutableName(argc > 0 ? argv[0] : ""));
 
     Running state;
     running = &state;

@@ -1,7 +1,7 @@
 // The single-instance rule inside one process: the folder it lives in, the
-// display it is kept for, the lock, the takeover of a dead copy's lock and
-// socket, the request that shows the running copy, and what the listener
-// does with peers that misbehave.
+// display it is kept for, the lock and whatever stands in its place, the
+// takeover of a dead copy's lock and socket, the request that shows the
+// running copy, and what the listener does with peers that misbehave.
 
 #include "SingleInstance.h"
 
@@ -9,17 +9,20 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -28,6 +31,7 @@
 #include <unistd.h>
 
 using namespace std::chrono_literals;
+using Outcome = orv::InstanceLock::Outcome;
 
 namespace {
 
@@ -56,7 +60,7 @@ struct RunningCopy {
     std::unique_ptr<orv::InstanceServer> server;
 
     bool Start() {
-        if (!lock.TryBecomePrimary())
+        if (lock.TryTake() != Outcome::Taken)
             return false;
         server = std::make_unique<orv::InstanceServer>(place, [this] { ++shown; });
         return server->Listening();
@@ -117,6 +121,70 @@ bool ClosedByPeer(int fd) {
     return got == 0 || (got < 0 && errno == ECONNRESET);
 }
 
+// Another process of the user's; killed when this ends.
+class Child {
+public:
+    template <class Body> explicit Child(Body body) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            body(ready[1]);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ready_ = ready[0];
+    }
+    ~Child() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (ready_ >= 0)
+            ::close(ready_);
+    }
+    bool Started() const { return pid_ > 0 && ready_ >= 0; }
+    // The child has written to its end of the pipe, or has ended.
+    bool Ready() const {
+        pollfd done{ready_, POLLIN, 0};
+        return ::poll(&done, 1, 0) > 0;
+    }
+    char Said() const {
+        char c = 0;
+        return ::read(ready_, &c, 1) == 1 ? c : 0;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int ready_ = -1;
+};
+
+void Tell(int fd, char c) {
+    [[maybe_unused]] const ssize_t n = ::write(fd, &c, 1);
+}
+
+// What stands at the lock's path before a start.
+enum class AtLock {
+    Missing,
+    HeldByLiveCopy,
+    StaleGarbage,
+    StaleOldFormat,
+    Empty,
+    Folder,
+    Fifo,
+    LinkElsewhere,
+    DanglingLink,
+    OtherUsersFile,
+    HeldByOtherUser,
+};
+
+QByteArray ReadAll(const QByteArray& path) {
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 } // namespace
 
 class SingleInstanceTests : public QObject {
@@ -127,6 +195,10 @@ private slots:
     void folderIsPrivateAndNeverSomeoneElses();
     void displayKey_data();
     void displayKey();
+    void whatStandsAtTheLockPath_data();
+    void whatStandsAtTheLockPath();
+    void startsAtOnceTakeOneLock_data();
+    void startsAtOnceTakeOneLock();
     void onlyOneCopyPerDisplay();
     void deadCopysLockAndSocketAreTakenOver();
     void laterStartShowsTheRunningCopy();
@@ -325,6 +397,197 @@ void SingleInstanceTests::displayKey() {
     QCOMPARE(orv::DisplayKey(env), key);
 }
 
+void SingleInstanceTests::whatStandsAtTheLockPath_data() {
+    QTest::addColumn<AtLock>("at");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("why"); // a warning that says why, or ""
+
+    QTest::addRow("missing") << AtLock::Missing << Outcome::Taken << "";
+    QTest::addRow("regular, held by a live copy")
+        << AtLock::HeldByLiveCopy << Outcome::HeldByLiveCopy << "";
+    QTest::addRow("regular, garbage of a dead copy")
+        << AtLock::StaleGarbage << Outcome::Taken << "";
+    QTest::addRow("regular, older format of a dead copy")
+        << AtLock::StaleOldFormat << Outcome::Taken << "";
+    QTest::addRow("empty") << AtLock::Empty << Outcome::Taken << "";
+    QTest::addRow("folder") << AtLock::Folder << Outcome::Taken << "was a folder; renamed to";
+    QTest::addRow("FIFO") << AtLock::Fifo << Outcome::Taken << "was a FIFO; removed";
+    QTest::addRow("link to a file elsewhere")
+        << AtLock::LinkElsewhere << Outcome::Taken << "was a link; removed";
+    QTest::addRow("dangling link")
+        << AtLock::DanglingLink << Outcome::Taken << "was a link; removed";
+    QTest::addRow("another user's file")
+        << AtLock::OtherUsersFile << Outcome::Unusable << "belongs to uid 65534 and is left alone";
+    QTest::addRow("held by a live copy of another user")
+        << AtLock::HeldByOtherUser << Outcome::Unusable << "belongs to uid 65534 and is left alone";
+}
+
+void SingleInstanceTests::whatStandsAtTheLockPath() {
+    QFETCH(AtLock, at);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, why);
+
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    const orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
+    const QByteArray path = QFile::encodeName(place.LockPath());
+    const QByteArray target = QFile::encodeName(elsewhere.filePath(QStringLiteral("precious")));
+    const QByteArray precious = "not ours to change\n";
+    const auto write = [&](const QByteArray& file, const QByteArray& bytes) {
+        QFile out(QFile::decodeName(file));
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    };
+    std::unique_ptr<orv::InstanceLock> live;
+    std::unique_ptr<Child> otherUser;
+    switch (at) {
+    case AtLock::Missing:
+        break;
+    case AtLock::HeldByLiveCopy:
+        live = std::make_unique<orv::InstanceLock>(place);
+        QCOMPARE(live->TryTake(), Outcome::Taken);
+        break;
+    case AtLock::StaleGarbage:
+        QVERIFY(write(path, QByteArray("\x7f\0garbage\xff\n", 11) + QByteArray(5000, 'g')));
+        break;
+    case AtLock::StaleOldFormat:
+        QVERIFY(write(path, "123456\norvtimer\nhost\n\n"));
+        break;
+    case AtLock::Empty:
+        QVERIFY(write(path, {}));
+        break;
+    case AtLock::Folder:
+        QVERIFY(::mkdir(path, 0700) == 0);
+        QVERIFY(write(path + "/inside", precious));
+        break;
+    case AtLock::Fifo:
+        QVERIFY(::mkfifo(path, 0600) == 0);
+        break;
+    case AtLock::LinkElsewhere:
+        QVERIFY(write(target, precious));
+        QVERIFY(::symlink(target, path) == 0);
+        break;
+    case AtLock::DanglingLink:
+        QVERIFY(::symlink(target, path) == 0);
+        break;
+    case AtLock::OtherUsersFile:
+    case AtLock::HeldByOtherUser:
+        if (!Root())
+            QSKIP("a file of another user's needs root");
+        QVERIFY(write(path, precious));
+        QVERIFY(::chown(path, OtherUid, OtherUid) == 0);
+        if (at == AtLock::HeldByOtherUser) {
+            QVERIFY(::chmod(QFile::encodeName(folder.path()), 0711) == 0); // for its open
+            otherUser = std::make_unique<Child>([&](int ready) {
+                if (::setgid(OtherUid) != 0 || ::setuid(OtherUid) != 0)
+                    ::_exit(1);
+                const int fd = ::open(path.constData(), O_RDWR);
+                if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                    ::_exit(1);
+                Tell(ready, 'l');
+                ::pause();
+            });
+            QVERIFY(otherUser->Started());
+            QTRY_VERIFY(otherUser->Ready());
+            QCOMPARE(otherUser->Said(), 'l');
+        }
+        break;
+    }
+    struct stat before {};
+    ::lstat(path, &before);
+    if (!why.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(why));
+
+    orv::InstanceLock lock(place);
+    QElapsedTimer took;
+    took.start();
+    QCOMPARE(lock.TryTake(), outcome);
+    QVERIFY2(took.elapsed() < 500, "the lock never waits");
+    QCOMPARE(lock.Held(), outcome == Outcome::Taken);
+
+    if (outcome == Outcome::Taken) {
+        struct stat st {};
+        QVERIFY(::lstat(path, &st) == 0);
+        QVERIFY(S_ISREG(st.st_mode));
+        QCOMPARE(ReadAll(path), QByteArray::number(::getpid()) + '\n');
+        // Another copy now finds it held.
+        orv::InstanceLock second(place);
+        QCOMPARE(second.TryTake(), Outcome::HeldByLiveCopy);
+    } else {
+        struct stat st {};
+        QVERIFY(::lstat(path, &st) == 0);
+        QCOMPARE(st.st_ino, before.st_ino);
+    }
+    if (at == AtLock::Folder) {
+        const QStringList aside =
+            QDir(folder.path())
+                .entryList({QStringLiteral("*.set-aside-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(ReadAll(QFile::encodeName(folder.filePath(aside.first() + "/inside"))), precious);
+    }
+    if (at == AtLock::LinkElsewhere)
+        QCOMPARE(ReadAll(target), precious);
+    if (at == AtLock::DanglingLink)
+        QVERIFY(!QFile::exists(QFile::decodeName(target)));
+    if (at == AtLock::OtherUsersFile || at == AtLock::HeldByOtherUser)
+        QCOMPARE(ReadAll(path), precious);
+
+    lock.Release();
+    struct stat after {};
+    if (outcome == Outcome::Taken)
+        QVERIFY2(::lstat(path, &after) != 0, "a released lock leaves no file");
+}
+
+// Many starts at the same moment, each finding the same thing at the lock's
+// path: exactly one takes the lock, even where they set it aside first.
+void SingleInstanceTests::startsAtOnceTakeOneLock_data() {
+    QTest::addColumn<AtLock>("at");
+    QTest::addRow("missing") << AtLock::Missing;
+    QTest::addRow("FIFO") << AtLock::Fifo;
+    QTest::addRow("folder") << AtLock::Folder;
+    QTest::addRow("dangling link") << AtLock::DanglingLink;
+}
+
+void SingleInstanceTests::startsAtOnceTakeOneLock() {
+    QFETCH(AtLock, at);
+    QTemporaryDir folder;
+    const orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
+    const QByteArray path = QFile::encodeName(place.LockPath());
+    if (at == AtLock::Fifo)
+        QVERIFY(::mkfifo(path, 0600) == 0);
+    if (at == AtLock::Folder)
+        QVERIFY(::mkdir(path, 0700) == 0);
+    if (at == AtLock::DanglingLink)
+        QVERIFY(::symlink(path + ".nowhere", path) == 0);
+
+    int go[2];
+    QVERIFY(::pipe(go) == 0);
+    std::vector<std::unique_ptr<Child>> starts;
+    for (int i = 0; i < 12; ++i) {
+        starts.push_back(std::make_unique<Child>([&](int ready) {
+            ::close(go[1]);
+            char c;
+            [[maybe_unused]] const ssize_t n = ::read(go[0], &c, 1); // all start together
+            QLoggingCategory::setFilterRules(QStringLiteral("orv.instance.warning=false"));
+            orv::InstanceLock lock(place);
+            const Outcome outcome = lock.TryTake();
+            Tell(ready, outcome == Outcome::Taken            ? 't'
+                        : outcome == Outcome::HeldByLiveCopy ? 'h'
+                                                             : 'u');
+            ::pause(); // holding it while the others try
+        }));
+        QVERIFY(starts.back()->Started());
+    }
+    ::close(go[0]);
+    ::close(go[1]); // go
+    QString said;
+    for (const auto& start : starts) {
+        QTRY_VERIFY(start->Ready());
+        said += QLatin1Char(start->Said());
+    }
+    QCOMPARE(said.count(QLatin1Char('t')), 1);
+    QCOMPARE(said.count(QLatin1Char('h')), 11);
+}
+
 // The lock and the socket of one display are not another's.
 void SingleInstanceTests::onlyOneCopyPerDisplay() {
     QTemporaryDir folder;
@@ -336,12 +599,12 @@ void SingleInstanceTests::onlyOneCopyPerDisplay() {
     auto onFirst = std::make_unique<orv::InstanceLock>(first);
     orv::InstanceLock onOther(other);
     orv::InstanceLock againOnFirst(first);
-    QVERIFY(onFirst->TryBecomePrimary());
-    QVERIFY(onOther.TryBecomePrimary());
-    QVERIFY(!againOnFirst.TryBecomePrimary());
+    QCOMPARE(onFirst->TryTake(), Outcome::Taken);
+    QCOMPARE(onOther.TryTake(), Outcome::Taken);
+    QCOMPARE(againOnFirst.TryTake(), Outcome::HeldByLiveCopy);
 
     onFirst.reset();
-    QVERIFY(againOnFirst.TryBecomePrimary());
+    QCOMPARE(againOnFirst.TryTake(), Outcome::Taken);
 }
 
 void SingleInstanceTests::deadCopysLockAndSocketAreTakenOver() {
@@ -357,8 +620,7 @@ void SingleInstanceTests::deadCopysLockAndSocketAreTakenOver() {
     }
 
     orv::InstanceLock lock(place);
-    QVERIFY(lock.TryBecomePrimary());
-    QVERIFY(lock.Held());
+    QCOMPARE(lock.TryTake(), Outcome::Taken);
     orv::InstanceServer server(place, [] {});
     QVERIFY(server.Listening());
 }
@@ -434,45 +696,6 @@ void SingleInstanceTests::acceptResumesOnceDescriptorsAreFree() {
     QTRY_COMPARE(copy.shown, 2);
 }
 
-// Another process of the user's, holding `count` idle connections to the
-// running copy; it is killed when this ends.
-class IdleCrowd {
-public:
-    IdleCrowd(const orv::InstancePlace& place, int count) {
-        const sockaddr_un address = AddressOf(place);
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            for (int i = 0; i < count; ++i)
-                ConnectTo(address);
-            [[maybe_unused]] const ssize_t n = ::write(ready[1], "r", 1);
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ready_ = ready[0];
-    }
-    ~IdleCrowd() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (ready_ >= 0)
-            ::close(ready_);
-    }
-    bool Started() const { return pid_ > 0 && ready_ >= 0; }
-    bool Connected() const {
-        pollfd done{ready_, POLLIN, 0};
-        return ::poll(&done, 1, 0) > 0;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int ready_ = -1;
-};
-
 // Leaves this process `spare` descriptors to open, as long as it lives.
 class ScarceDescriptors {
 public:
@@ -509,12 +732,18 @@ private:
 void SingleInstanceTests::crowdOfIdlePeersLeavesRoomForARequest() {
     RunningCopy copy;
     QVERIFY(copy.Start());
-    const IdleCrowd crowd(copy.place, 200); // made first: its own limit is as before
+    const sockaddr_un address = AddressOf(copy.place);
+    const Child crowd([&](int ready) { // made first: its own limit is as before
+        for (int i = 0; i < 200; ++i)
+            ConnectTo(address);
+        Tell(ready, 'c');
+        ::pause();
+    });
     QVERIFY(crowd.Started());
     const ScarceDescriptors scarce(24); // room for about 20 peers
     QVERIFY(scarce.Set());
 
-    QTRY_VERIFY_WITH_TIMEOUT(crowd.Connected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.Ready(), 10000);
     QElapsedTimer answered;
     answered.start();
     QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));

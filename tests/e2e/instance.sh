@@ -98,6 +98,35 @@ scenario_hostile_runtime() {
     exit_via_menu
 }
 
+# Whatever stands at the lock's path (a folder, a FIFO, an empty or garbled
+# file, a link to somewhere else or to nowhere) keeps no clock from
+# starting; what a link points to stays as it was, a folder's content is
+# kept aside, and the exit leaves no lock behind.
+scenario_lock_paths() {
+    write_ini Left=250
+    local lock kind elsewhere=$E2E_DIR/elsewhere kept
+    lock=$(instance_file lock)
+    echo "not ours" >"$elsewhere"
+    for kind in folder fifo empty garbage link dangling; do
+        case $kind in
+        folder) mkdir "$lock" && echo kept >"$lock/inside" ;;
+        fifo) mkfifo "$lock" ;;
+        empty) : >"$lock" ;;
+        garbage) head -c 3000 /dev/urandom >"$lock" ;;
+        link) ln -s "$elsewhere" "$lock" ;;
+        dangling) ln -s "$E2E_DIR/nowhere" "$lock" ;;
+        esac
+        note "lock path: $kind"
+        start_strip
+        exit_via_menu
+        [ ! -e "$lock" ] && [ ! -L "$lock" ] || fail "$kind: a lock is left after the exit"
+    done
+    [ "$(cat "$elsewhere")" = "not ours" ] || fail "the link's target was changed"
+    [ ! -e "$E2E_DIR/nowhere" ] || fail "the dangling link's target was made"
+    kept=$(cat "$lock".set-aside-*/inside) || fail "the folder was not kept aside: $(ls -A "$XDG_RUNTIME_DIR")"
+    [ "$kept" = kept ] || fail "the folder kept aside holds '$kept'"
+}
+
 # One user on two displays: a strip on each. A later start on either, under
 # any spelling of its display, brings that display's strip forward and ends.
 scenario_displays() {
@@ -123,6 +152,9 @@ scenario_displays() {
     APP_PID=$first
     exit_via_menu
 }
+
+# instance_file KIND: the lock or the socket of the copy on this display.
+instance_file() { echo "$XDG_RUNTIME_DIR/orvtimer.x${DISPLAY#:}.$1"; }
 
 # foreign_folder PATH: a folder another user has made, or as good as: open to
 # all when this test may not give it away.
