@@ -7,9 +7,11 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -33,10 +35,15 @@ using namespace std::chrono_literals;
 
 constexpr char ShowRequest[] = "show";
 // Far above any request of ours, far below anything that costs memory.
-constexpr qsizetype MaxLine = 64;
+constexpr qsizetype MaxRequest = 64;
 constexpr auto PeerPatience = 1s;
 // Idle peers beyond this push out the oldest, so they never use up our descriptors.
 constexpr std::size_t MaxPeers = 16;
+// A backlog's worth: the requests that came together get one raise.
+constexpr int AcceptsPerPass = int(MaxPeers);
+// Nobody tells more raises a second apart; a flood of requests must not
+// turn into a flood of requests to the X server.
+constexpr auto MinRaiseGap = 250ms;
 constexpr auto FirstRetry = 250ms;
 constexpr auto LastRetry = 30s;
 // Display keys and host names in file names; longer ones end in a digest.
@@ -398,7 +405,7 @@ void InstanceLock::Release() {
     CloseFd(folderFd_);
 }
 
-// One connected peer: its line so far, and the time it has left to finish it.
+// One connected peer: its request so far, and the time it has left to finish it.
 class InstanceServer::Peer : public QObject {
 public:
     Peer(int fd, InstanceServer* server)
@@ -406,63 +413,69 @@ public:
         connect(&notifier_, &QSocketNotifier::activated, this,
                 [this] { orv::Guarded([this] { Read(); }); });
         deadline_.setSingleShot(true);
-        connect(&deadline_, &QTimer::timeout, this,
-                [this] { orv::Guarded([this] { server_->Drop(this); }); });
+        connect(&deadline_, &QTimer::timeout, this, [this] {
+            orv::Guarded([this] {
+                qCInfo(lcInstance)
+                    << "peer dropped: no request within" << PeerPatience.count() << "s";
+                server_->Drop(this);
+            });
+        });
         deadline_.start(PeerPatience);
     }
-    ~Peer() override {
-        notifier_.setEnabled(false);
-        CloseFd(fd_);
-    }
+    ~Peer() override { Stop(); }
+
     void Stop() {
         notifier_.setEnabled(false);
         deadline_.stop();
         CloseFd(fd_);
     }
+    bool Waiting() const { return waiting_; }
+    QSocketNotifier* Notifier() { return &notifier_; }
 
 private:
+    // One read a pass, never more than a request's length in all.
     void Read() {
-        char chunk[256];
-        for (;;) {
-            const ssize_t got = ::recv(fd_, chunk, sizeof chunk, 0);
-            if (got > 0) {
-                line_.append(chunk, got);
-                if (!TakeLines())
-                    return;
-                continue;
-            }
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-                return;
-            server_->Drop(this); // end of stream or a broken one
+        char chunk[MaxRequest + 1];
+        const ssize_t got =
+            ::recv(fd_, chunk, std::size_t(MaxRequest + 1 - request_.size()), MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+            server_->PauseUntilNextPass(&notifier_);
             return;
         }
-    }
-
-    // False once the peer has been dropped.
-    bool TakeLines() {
-        qsizetype end;
-        while ((end = line_.indexOf('\n')) >= 0) {
-            if (end > MaxLine)
-                break;
-            const bool show = line_.first(end) == ShowRequest;
-            line_.remove(0, end + 1);
-            if (show && server_->onShowRequest_)
-                server_->onShowRequest_();
+        if (got <= 0) {
+            server_->Drop(this); // gone before its request, or a broken stream
+            return;
         }
-        if (line_.size() > MaxLine) {
+        request_.append(chunk, got);
+        const qsizetype end = request_.indexOf('\n');
+        if (end < 0 && request_.size() > MaxRequest) {
+            qCInfo(lcInstance) << "peer dropped: more than" << MaxRequest
+                               << "bytes without a request";
             server_->Drop(this);
-            return false;
+            return;
         }
-        return true;
+        if (end < 0) {
+            server_->PauseUntilNextPass(&notifier_);
+            return;
+        }
+        if (request_.first(end) != ShowRequest) {
+            qCInfo(lcInstance) << "peer dropped: unknown request" << request_.first(end);
+            server_->Drop(this);
+            return;
+        }
+        // Whatever follows is not read; the peer goes with the next raise.
+        waiting_ = true;
+        notifier_.setEnabled(false);
+        deadline_.stop();
+        server_->RequestRaise();
     }
 
     int fd_;
     InstanceServer* server_;
     QSocketNotifier notifier_;
     QTimer deadline_;
-    QByteArray line_;
+    QByteArray request_;
+    bool waiting_ = false;
 };
 
 InstanceServer::InstanceServer(const InstancePlace& place, std::function<void()> onShowRequest)
@@ -470,6 +483,13 @@ InstanceServer::InstanceServer(const InstancePlace& place, std::function<void()>
       onShowRequest_(std::move(onShowRequest)) {
     retry_.setSingleShot(true);
     connect(&retry_, &QTimer::timeout, this, [this] { orv::Guarded([this] { Retry(); }); });
+    // A notifier that has fired waits for this: the pass of the loop in which
+    // the timers run, so a busy socket never keeps the tick waiting.
+    resume_.setSingleShot(true);
+    resume_.setInterval(0);
+    connect(&resume_, &QTimer::timeout, this, [this] { orv::Guarded([this] { Resume(); }); });
+    raise_.setSingleShot(true);
+    connect(&raise_, &QTimer::timeout, this, [this] { orv::Guarded([this] { Raise(); }); });
     Listen();
 }
 
@@ -479,11 +499,12 @@ InstanceServer::~InstanceServer() {
 
 bool InstanceServer::Listen() {
     sockaddr_un address{};
-    if (!SocketAddress(path_, address))
+    if (closed_ || !SocketAddress(path_, address))
         return false; // the folder was chosen to fit; nothing to retry
 
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd_ < 0) {
+        qCWarning(lcInstance) << "no socket for later starts:" << Errno();
         RetryLater();
         return false;
     }
@@ -491,6 +512,7 @@ bool InstanceServer::Listen() {
     struct stat st {};
     if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(fd_, int(MaxPeers)) != 0 || ::lstat(path_.constData(), &st) != 0) {
+        qCWarning(lcInstance).noquote() << "cannot listen on" << path_ << ":" << Errno();
         CloseFd(fd_);
         RetryLater();
         return false;
@@ -500,17 +522,17 @@ bool InstanceServer::Listen() {
     notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this,
             [this] { orv::Guarded([this] { Accept(); }); });
+    acceptPaused_ = false;
     retryDelay_ = FirstRetry;
     return true;
 }
 
 void InstanceServer::Accept() {
-    for (;;) {
+    for (int accepted = 0; accepted < AcceptsPerPass; ++accepted) {
         const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (peer >= 0) {
             retryDelay_ = FirstRetry;
-            if (peers_.size() >= MaxPeers)
-                Drop(peers_.front());
+            MakeRoom();
             peers_.push_back(new Peer(peer, this));
             continue;
         }
@@ -528,15 +550,66 @@ void InstanceServer::Accept() {
         case ENOBUFS:
         case ENOMEM:
             // The callers wait in the backlog until descriptors are free again.
+            qCInfo(lcInstance) << "accepting paused:" << Errno();
             notifier_->setEnabled(false);
+            acceptPaused_ = true;
             RetryLater();
             return;
         default:
-            Close();
+            qCWarning(lcInstance) << "listening socket failed:" << Errno();
+            StopListening();
             RetryLater();
             return;
         }
     }
+    PauseUntilNextPass(notifier_);
+}
+
+// Drops a peer that has not sent its request yet, or else the oldest.
+void InstanceServer::MakeRoom() {
+    if (peers_.size() < MaxPeers)
+        return;
+    const auto reading =
+        std::find_if(peers_.begin(), peers_.end(), [](Peer* p) { return !p->Waiting(); });
+    qCInfo(lcInstance) << "peer dropped: more than" << MaxPeers << "at once";
+    Drop(reading != peers_.end() ? *reading : peers_.front());
+}
+
+void InstanceServer::PauseUntilNextPass(QSocketNotifier* notifier) {
+    notifier->setEnabled(false);
+    if (!resume_.isActive())
+        resume_.start();
+}
+
+void InstanceServer::Resume() {
+    if (notifier_ && !acceptPaused_)
+        notifier_->setEnabled(true);
+    for (Peer* peer : peers_)
+        if (!peer->Waiting())
+            peer->Notifier()->setEnabled(true);
+}
+
+void InstanceServer::RequestRaise() {
+    if (raise_.isActive())
+        return;
+    const auto since = std::chrono::milliseconds(sinceRaise_.isValid() ? sinceRaise_.elapsed()
+                                                                       : MinRaiseGap.count());
+    raise_.start(since >= MinRaiseGap ? 0ms : MinRaiseGap - since);
+}
+
+void InstanceServer::Raise() {
+    if (onShowRequest_)
+        onShowRequest_();
+    sinceRaise_.start();
+    int requests = 0;
+    for (auto it = peers_.begin(); it != peers_.end();) {
+        Peer* peer = *it++;
+        if (!peer->Waiting())
+            continue;
+        Drop(peer);
+        ++requests;
+    }
+    qCInfo(lcInstance) << "strip shown for" << requests << "later starts";
 }
 
 void InstanceServer::RetryLater() {
@@ -550,6 +623,7 @@ void InstanceServer::Retry() {
         Listen();
         return;
     }
+    acceptPaused_ = false;
     notifier_->setEnabled(true);
     Accept();
 }
@@ -561,7 +635,16 @@ void InstanceServer::Drop(Peer* peer) {
 }
 
 void InstanceServer::Close() {
+    closed_ = true;
     retry_.stop();
+    resume_.stop();
+    raise_.stop();
+    while (!peers_.empty())
+        Drop(peers_.front()); // a later start that waits hears the hang-up
+    StopListening();
+}
+
+void InstanceServer::StopListening() {
     if (notifier_) {
         notifier_->setEnabled(false);
         notifier_->deleteLater(); // Close may run inside its handler
@@ -574,6 +657,7 @@ void InstanceServer::Close() {
     struct stat st {};
     if (::lstat(path_.constData(), &st) == 0 && st.st_dev == socketDev_ && st.st_ino == socketIno_)
         ::unlink(path_.constData());
+    qCInfo(lcInstance).noquote() << "stopped listening on" << path_;
 }
 
 bool AskRunningCopyToShow(const InstancePlace& place, std::chrono::milliseconds patience) {

@@ -4,6 +4,7 @@
 // later start on the same display asks it to show its strip.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -81,31 +82,43 @@ private:
 };
 
 // Lives in the primary copy while it holds the lock; needs an event loop.
-// Each peer may send short lines; "show" asks for the strip. A peer that
-// sends a longer line, or nothing for a second, is dropped.
+// A peer sends one line, "show". Reads never block and are bounded per pass
+// of the loop; the requests of a pass come to one raise. A peer that sends
+// more than a request's length, or stays silent for a second, is dropped.
 class InstanceServer : public QObject {
 public:
     InstanceServer(const InstancePlace& place, std::function<void()> onShowRequest);
     ~InstanceServer() override;
     bool Listening() const { return fd_ >= 0; }
-    void Close(); // stops listening and removes our socket file
+    void Close(); // stops listening, removes our socket file, hangs up on every peer
 
 private:
     class Peer;
 
     bool Listen();
+    void StopListening();
     void Accept();
     void RetryLater();
     void Retry();
+    void PauseUntilNextPass(QSocketNotifier* notifier);
+    void Resume();
+    void RequestRaise();
+    void Raise();
     void Drop(Peer* peer);
+    void MakeRoom();
 
     QByteArray path_;
+    bool closed_ = false;
     int fd_ = -1;
     dev_t socketDev_ = 0;
     ino_t socketIno_ = 0;
     QSocketNotifier* notifier_ = nullptr; // child of this object
+    bool acceptPaused_ = false;           // out of descriptors: waits for retry_
     QTimer retry_;
     std::chrono::milliseconds retryDelay_;
+    QTimer resume_; // the next pass of the loop
+    QTimer raise_;
+    QElapsedTimer sinceRaise_;
     std::list<Peer*> peers_; // oldest first; children of this object
     std::function<void()> onShowRequest_;
 };

@@ -1,7 +1,8 @@
 // The single-instance rule inside one process: the folder it lives in, the
 // display it is kept for, the lock and whatever stands in its place, the
 // takeover of a dead copy's lock and socket, the request that shows the
-// running copy, and what the listener does with peers that misbehave.
+// running copy, and what the listener does with peers that misbehave or
+// flood it.
 
 #include "SingleInstance.h"
 
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <memory>
@@ -51,7 +53,8 @@ qint64 DeadPid() {
 }
 
 // The running copy's side: the lock held and the listener up, counting the
-// requests to show the strip.
+// raises of the strip. A raise costs about what the X requests of a real one
+// do, so that a listener that raises once per request falls behind.
 struct RunningCopy {
     QTemporaryDir folder;
     orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
@@ -62,7 +65,12 @@ struct RunningCopy {
     bool Start() {
         if (lock.TryTake() != Outcome::Taken)
             return false;
-        server = std::make_unique<orv::InstanceServer>(place, [this] { ++shown; });
+        server = std::make_unique<orv::InstanceServer>(place, [this] {
+            ++shown;
+            const auto until = std::chrono::steady_clock::now() + 1ms;
+            while (std::chrono::steady_clock::now() < until) {
+            }
+        });
         return server->Listening();
     }
 };
@@ -111,14 +119,21 @@ int ConnectTo(const sockaddr_un& address) {
     return -1;
 }
 
-// The other end has closed the connection.
-bool ClosedByPeer(int fd) {
-    pollfd readable{fd, POLLIN, 0};
-    if (::poll(&readable, 1, 0) <= 0)
-        return false;
-    char byte;
-    const ssize_t got = ::recv(fd, &byte, 1, MSG_DONTWAIT);
-    return got == 0 || (got < 0 && errno == ECONNRESET);
+// The other end has closed the connection; what it said before is in `said`.
+bool ClosedByPeer(int fd, QByteArray* said = nullptr) {
+    for (;;) {
+        pollfd readable{fd, POLLIN, 0};
+        if (::poll(&readable, 1, 0) <= 0)
+            return false;
+        char chunk[64];
+        const ssize_t got = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (got > 0 && said)
+            said->append(chunk, got);
+        if (got == 0 || (got < 0 && errno == ECONNRESET))
+            return true;
+        if (got < 0)
+            return false;
+    }
 }
 
 // Another process of the user's; killed when this ends.
@@ -203,8 +218,11 @@ private slots:
     void deadCopysLockAndSocketAreTakenOver();
     void laterStartShowsTheRunningCopy();
     void laterStartWithoutRunningCopyGivesUp();
+    void requestsOfAPassComeToOneRaise();
     void misbehavingPeerIsDropped_data();
     void misbehavingPeerIsDropped();
+    void tickRunsOnTimeWhileFlooded_data();
+    void tickRunsOnTimeWhileFlooded();
     void acceptResumesOnceDescriptorsAreFree();
     void crowdOfIdlePeersLeavesRoomForARequest();
 };
@@ -629,9 +647,10 @@ void SingleInstanceTests::laterStartShowsTheRunningCopy() {
     RunningCopy copy;
     QVERIFY(copy.Start());
 
-    QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
-    QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
-    QTRY_COMPARE(copy.shown, 2);
+    for (int i = 1; i <= 2; ++i) {
+        QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
+        QTRY_COMPARE(copy.shown, i);
+    }
 }
 
 void SingleInstanceTests::laterStartWithoutRunningCopyGivesUp() {
@@ -643,11 +662,29 @@ void SingleInstanceTests::laterStartWithoutRunningCopyGivesUp() {
     QVERIFY(elapsed.elapsed() < 1000);
 }
 
+// Requests that arrive together come to one raise.
+void SingleInstanceTests::requestsOfAPassComeToOneRaise() {
+    RunningCopy copy;
+    QVERIFY(copy.Start());
+    std::vector<int> peers;
+    for (int i = 0; i < 12; ++i) {
+        peers.push_back(ConnectTo(AddressOf(copy.place)));
+        QVERIFY(peers.back() >= 0);
+        QCOMPARE(::send(peers.back(), "show\n", 5, MSG_NOSIGNAL), ssize_t(5));
+    }
+    for (const int peer : peers) {
+        QTRY_VERIFY(ClosedByPeer(peer));
+        ::close(peer);
+    }
+    QCOMPARE(copy.shown, 1);
+}
+
 void SingleInstanceTests::misbehavingPeerIsDropped_data() {
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<int>("withinMs"); // a silent peer is given a second
     QTest::addRow("line far longer than a request") << QByteArray(4096, 'x') << 500;
     QTest::addRow("long line before a request") << QByteArray(100, 'x') + "\nshow\n" << 500;
+    QTest::addRow("unknown request") << QByteArray("hide\n") << 500;
     QTest::addRow("silent peer") << QByteArray() << 3000;
 }
 
@@ -661,13 +698,79 @@ void SingleInstanceTests::misbehavingPeerIsDropped() {
     QVERIFY(peer >= 0);
     QCOMPARE(::send(peer, sent.constData(), std::size_t(sent.size()), MSG_NOSIGNAL),
              ssize_t(sent.size()));
-    QTRY_VERIFY_WITH_TIMEOUT(ClosedByPeer(peer), withinMs);
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT(ClosedByPeer(peer, &said), withinMs);
     ::close(peer);
+    QCOMPARE(said, QByteArray());
     QCOMPARE(copy.shown, 0);
 
     // The listener goes on serving others.
     QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
     QTRY_COMPARE(copy.shown, 1);
+}
+
+// Another local process floods the socket for a second and a half: a timer
+// of this loop, as the strip's tick, still fires on time, and the strip is
+// raised a few times, not once per request.
+void SingleInstanceTests::tickRunsOnTimeWhileFlooded_data() {
+    QTest::addColumn<QByteArray>("how");
+    QTest::addRow("requests streamed on one connection") << QByteArray("stream");
+    QTest::addRow("a new connection per request") << QByteArray("churn");
+}
+
+void SingleInstanceTests::tickRunsOnTimeWhileFlooded() {
+    QFETCH(QByteArray, how);
+    RunningCopy copy;
+    QVERIFY(copy.Start());
+    const sockaddr_un address = AddressOf(copy.place);
+    const QByteArray chunk = QByteArray("show\n").repeated(800);
+    const bool churn = how == "churn";
+
+    constexpr auto Flood = 1500ms;
+    Child flood([&](int ready) {
+        ::signal(SIGPIPE, SIG_IGN);
+        Tell(ready, 'f');
+        const auto end = std::chrono::steady_clock::now() + Flood;
+        while (std::chrono::steady_clock::now() < end) {
+            const int fd = ConnectTo(address);
+            if (fd < 0)
+                continue;
+            timeval bound{0, 100'000}; // a write that blocks gives up, and connects anew
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+            while (std::chrono::steady_clock::now() < end &&
+                   ::send(fd, chunk.constData(), churn ? 5 : std::size_t(chunk.size()),
+                          MSG_NOSIGNAL) > 0 &&
+                   !churn) {
+            }
+            ::close(fd);
+        }
+    });
+    QVERIFY(flood.Started());
+    QTRY_VERIFY(flood.Ready());
+    QCOMPARE(flood.Said(), 'f');
+
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    int ticks = 0;
+    connect(&tick, &QTimer::timeout, this, [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+        ++ticks;
+    });
+    sinceTick.start();
+    tick.start(100);
+    QTest::qWait(int(Flood.count()));
+    tick.stop();
+
+    QVERIFY2(longestGap < 300, qPrintable(QStringLiteral("the tick waited %1 ms").arg(longestGap)));
+    QVERIFY2(ticks >= 12, qPrintable(QString::number(ticks)));
+    QVERIFY2(copy.shown <= int(Flood / 250ms) + 2, qPrintable(QString::number(copy.shown)));
+    QTRY_VERIFY(flood.Ready()); // ended: the pipe is at its end
+    QTest::qWait(300);          // the last raise for the flood
+    const int shownAfterFlood = copy.shown;
+    QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
+    QTRY_COMPARE(copy.shown, shownAfterFlood + 1);
 }
 
 // A copy that runs out of descriptors for a moment keeps listening, and the

@@ -98,6 +98,44 @@ scenario_hostile_runtime() {
     exit_via_menu
 }
 
+# Other local processes flood the socket for four seconds, streaming
+# requests and connecting anew without end: the strip goes on ticking all the
+# while, and a later start is still answered.
+scenario_flood() {
+    command -v import >/dev/null || fail "import is missing: install imagemagick"
+    write_ini Left=250
+    start_strip
+    local socket first=$APP_PID last='' sum now start since longest=0 changes=-1
+    local limit=$((E2E_SLOW ? 5 : 1)) still=$((E2E_SLOW ? 3000 : 2500))
+    socket=$(instance_file socket)
+    wait_for 5 test -S "$socket" || fail "no socket at $socket"
+    flood "$socket" 4 stream
+    flood "$socket" 4 stream
+    flood "$socket" 4 churn
+    flood "$socket" 4 churn
+    start=$(now_ms)
+    since=$start
+    while now=$(now_ms) && ((now - start < 4000)); do
+        sum=$(strip_pixels)
+        if [ "$sum" != "$last" ]; then
+            ((now - since > longest)) && longest=$((now - since))
+            since=$now last=$sum changes=$((changes + 1))
+        fi
+        sleep 0.2
+    done
+    ((now - since > longest)) && longest=$((now - since))
+    note "during the flood the strip changed $changes times, at most $longest ms apart"
+    # A tick each 900 ms and seconds in the text: a change at least every 1.8 s.
+    ((longest < still)) || fail "the strip stood still for $longest ms during the flood"
+    ((changes >= 2)) || fail "the strip changed $changes times in four seconds of flood"
+    is_gone "$first" && fail "the running copy ended under the flood"
+    start_app
+    expect_exit "$APP_PID" "$((limit + 2))"
+    APP_PID=$first
+    one_strip || fail "not exactly one strip: $(strip_windows)"
+    exit_via_menu
+}
+
 # Whatever stands at the lock's path (a folder, a FIFO, an empty or garbled
 # file, a link to somewhere else or to nowhere) keeps no clock from
 # starting; what a link points to stays as it was, a folder's content is
@@ -165,6 +203,24 @@ foreign_folder() {
     else
         mkdir -m 0777 "$1"
     fi
+}
+
+# flood SOCKET SECONDS stream|churn: another local process of the user's that
+# sends requests to show the strip as fast as it can, all on one connection
+# until it is dropped, or each on a new one.
+flood() {
+    perl -MIO::Socket::UNIX -MTime::HiRes=time -e '
+        my ($path, $seconds, $how) = @ARGV;
+        $SIG{PIPE} = "IGNORE";
+        alarm($seconds + 2);
+        my $end = time + $seconds;
+        my $requests = "show\n" x 800;
+        while (time < $end) {
+            my $peer = IO::Socket::UNIX->new(Peer => $path) or next;
+            if ($how eq "churn") { syswrite($peer, "show\n"); next }
+            while (time < $end && defined syswrite($peer, $requests)) {}
+        }' "$@" >>"$E2E_DIR/flood.log" 2>&1 &
+    APP_PIDS+=("$!")
 }
 
 # start_in FOLDER ENV-ARGS...: starts the copy from FOLDER with `env ENV-ARGS`.

@@ -308,7 +308,7 @@ exit_via_menu() {
     expect_exit "$APP_PID" "$WAIT"
 }
 
-# --- more displays ---
+# --- more displays, and what the screen shows ---
 
 # another_xvfb: starts one more X server, which the cleanup ends with the
 # copies; its display is OTHER_DISPLAY.
@@ -322,4 +322,11 @@ another_xvfb() {
     read -r -t 15 display <"$fifo" || fail "the other Xvfb did not report a display"
     [ -n "$display" ] || fail "the other Xvfb did not start"
     OTHER_DISPLAY=":$display"
+}
+
+# strip_pixels: a checksum of what the screen shows where the strip is.
+strip_pixels() {
+    local x y w h
+    read -r x y w h <<<"$(geometry "$STRIP")"
+    import -window root -crop "${w}x${h}+${x}+${y}" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
 }
