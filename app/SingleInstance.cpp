@@ -7,7 +7,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
 
@@ -34,6 +33,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char ShowRequest[] = "show";
+constexpr char ShownAnswer[] = "shown\n";
+constexpr char EndingAnswer[] = "ending\n";
 // Far above any request of ours, far below anything that costs memory.
 constexpr qsizetype MaxRequest = 64;
 constexpr auto PeerPatience = 1s;
@@ -431,6 +432,10 @@ public:
     }
     bool Waiting() const { return waiting_; }
     QSocketNotifier* Notifier() { return &notifier_; }
+    void Answer(const char* answer) {
+        if (fd_ >= 0)
+            ::send(fd_, answer, std::strlen(answer), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
 
 private:
     // One read a pass, never more than a request's length in all.
@@ -463,7 +468,7 @@ private:
             server_->Drop(this);
             return;
         }
-        // Whatever follows is not read; the peer goes with the next raise.
+        // Whatever follows is not read: the answer comes with the next raise.
         waiting_ = true;
         notifier_.setEnabled(false);
         deadline_.stop();
@@ -478,7 +483,7 @@ private:
     bool waiting_ = false;
 };
 
-InstanceServer::InstanceServer(const InstancePlace& place, std::function<void()> onShowRequest)
+InstanceServer::InstanceServer(const InstancePlace& place, std::function<bool()> onShowRequest)
     : path_(QFile::encodeName(place.SocketPath())), retryDelay_(FirstRetry),
       onShowRequest_(std::move(onShowRequest)) {
     retry_.setSingleShot(true);
@@ -598,18 +603,19 @@ void InstanceServer::RequestRaise() {
 }
 
 void InstanceServer::Raise() {
-    if (onShowRequest_)
-        onShowRequest_();
+    const bool shown = onShowRequest_ && onShowRequest_();
     sinceRaise_.start();
-    int requests = 0;
+    int answered = 0;
     for (auto it = peers_.begin(); it != peers_.end();) {
         Peer* peer = *it++;
         if (!peer->Waiting())
             continue;
+        peer->Answer(shown ? ShownAnswer : EndingAnswer);
         Drop(peer);
-        ++requests;
+        ++answered;
     }
-    qCInfo(lcInstance) << "strip shown for" << requests << "later starts";
+    qCInfo(lcInstance) << (shown ? "strip shown for" : "nothing to show for") << answered
+                       << "later starts";
 }
 
 void InstanceServer::RetryLater() {
@@ -660,10 +666,10 @@ void InstanceServer::StopListening() {
     qCInfo(lcInstance).noquote() << "stopped listening on" << path_;
 }
 
-bool AskRunningCopyToShow(const InstancePlace& place, std::chrono::milliseconds patience) {
+Answer AskRunningCopyToShow(const InstancePlace& place, std::chrono::milliseconds patience) {
     sockaddr_un address{};
     if (!SocketAddress(QFile::encodeName(place.SocketPath()), address))
-        return false;
+        return Answer::None;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     const auto remainingMs = [&] {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -671,19 +677,10 @@ bool AskRunningCopyToShow(const InstancePlace& place, std::chrono::milliseconds 
         return int(std::max<std::chrono::milliseconds>(left, 0ms).count());
     };
 
-    int fd = -1;
-    // The running copy may not be listening yet when many start at once,
-    // and its backlog may be full for a moment.
-    for (;;) {
-        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (fd >= 0 &&
-            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            break;
-        CloseFd(fd);
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline)
-            return false;
-        std::this_thread::sleep_until(std::min(now + 20ms, deadline));
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        CloseFd(fd); // not listening yet, or no longer, or its backlog is full
+        return Answer::None;
     }
 
     const QByteArray request = QByteArray(ShowRequest) + '\n';
@@ -695,16 +692,32 @@ bool AskRunningCopyToShow(const InstancePlace& place, std::chrono::milliseconds 
             sent += std::size_t(n);
             continue;
         }
-        if (n < 0 && errno == EINTR)
-            continue;
         pollfd writable{fd, POLLOUT, 0};
-        if (n < 0 && errno == EAGAIN && remainingMs() > 0 &&
-            ::poll(&writable, 1, remainingMs()) > 0)
+        if (n < 0 && (errno == EINTR || (errno == EAGAIN && remainingMs() > 0 &&
+                                         ::poll(&writable, 1, remainingMs()) > 0)))
             continue;
-        break;
+        CloseFd(fd);
+        return Answer::None;
+    }
+
+    QByteArray answer;
+    while (!answer.contains('\n') && answer.size() <= MaxRequest) {
+        char chunk[MaxRequest];
+        const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+        if (got > 0) {
+            answer.append(chunk, got);
+            continue;
+        }
+        pollfd readable{fd, POLLIN, 0};
+        if (got < 0 && (errno == EINTR || (errno == EAGAIN && remainingMs() > 0 &&
+                                           ::poll(&readable, 1, remainingMs()) > 0)))
+            continue;
+        break; // hung up (the copy is ending), broken, or out of patience
     }
     CloseFd(fd);
-    return sent == std::size_t(request.size());
+    if (answer == ShownAnswer)
+        return Answer::Shown;
+    return answer == EndingAnswer ? Answer::Ending : Answer::None;
 }
 
 } // namespace orv

@@ -82,15 +82,19 @@ private:
 };
 
 // Lives in the primary copy while it holds the lock; needs an event loop.
-// A peer sends one line, "show". Reads never block and are bounded per pass
-// of the loop; the requests of a pass come to one raise. A peer that sends
-// more than a request's length, or stays silent for a second, is dropped.
+// A peer sends one line, "show", and is answered "shown" once the strip has
+// been raised, or "ending". Reads never block and are bounded per pass of the
+// loop; the requests of a pass come to one raise. A peer that sends more than
+// a request's length, or stays silent for a second, is dropped.
 class InstanceServer : public QObject {
 public:
-    InstanceServer(const InstancePlace& place, std::function<void()> onShowRequest);
+    // onShowRequest shows the strip; false when there is none to show.
+    InstanceServer(const InstancePlace& place, std::function<bool()> onShowRequest);
     ~InstanceServer() override;
     bool Listening() const { return fd_ >= 0; }
-    void Close(); // stops listening, removes our socket file, hangs up on every peer
+    // Stops listening, removes our socket file and hangs up on every peer:
+    // for a copy that is ending, so that later starts wait for its lock.
+    void Close();
 
 private:
     class Peer;
@@ -120,11 +124,17 @@ private:
     QTimer raise_;
     QElapsedTimer sinceRaise_;
     std::list<Peer*> peers_; // oldest first; children of this object
-    std::function<void()> onShowRequest_;
+    std::function<bool()> onShowRequest_;
 };
 
-// A later start: asks the running copy to show its strip. False when no copy
-// answered within `patience` (it may still be starting, or be gone).
-bool AskRunningCopyToShow(const InstancePlace& place, std::chrono::milliseconds patience);
+enum class Answer {
+    Shown,  // the running copy has shown its strip
+    Ending, // it is ending and shows nothing
+    None,   // nobody listens, or nothing came back in time
+};
+
+// A later start: asks the running copy to show its strip and waits at most
+// `patience` for its answer.
+Answer AskRunningCopyToShow(const InstancePlace& place, std::chrono::milliseconds patience);
 
 } // namespace orv

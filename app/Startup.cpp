@@ -6,6 +6,7 @@
 #include "Desktop.h"
 #include "DesktopPlatform.h"
 #include "Guard.h"
+#include "InstanceLogging.h"
 #include "Platform.h"
 #include "ProgramIcon.h"
 #include "SingleInstance.h"
@@ -17,6 +18,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -24,6 +26,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -34,10 +37,18 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds HandoverPatience{700};
+using namespace std::chrono_literals;
+
+// How long a later start waits for the running copy's answer, and for its
+// lock while that copy is ending or still starting: its last save may wait
+// for the user to answer a message.
+constexpr auto AnswerPatience = 2s;
+constexpr auto LockPatience = 30s;
+constexpr auto LockPoll = 25ms;
 constexpr char VersionLine[] = "Orvane Pro 1.00";
 constexpr int UsageExitCode = 2;
 constexpr int NoDisplayExitCode = 3;
+constexpr int NoHandoverExitCode = 4;
 
 // SIGTERM, SIGINT and SIGHUP end the program as Exit does. The handler only
 // notes the request and wakes the loop through a pipe; it also starts a grace
@@ -189,8 +200,8 @@ QString WhyNoDisplay(const QString& fatal) {
     StartGraceTimer();                      // should the toolkit hang on its dead connection
     orv::SetAppErrorHandler(PrintToStderr); // no box without a display
     if (running) {
-        running->form.reset(); // the last save
         running->server.reset();
+        running->form.reset(); // the last save
         running->lock.reset();
     }
     std::fflush(nullptr);
@@ -228,46 +239,80 @@ void ReleaseHeldMessages() {
     heldMessages.clear();
 }
 
+// From the moment the copy starts to end, later starts no longer hear from
+// it and wait for its lock instead, which it keeps until the last save is done.
+void StopAnsweringLaterStarts() {
+    if (running && running->server)
+        running->server->Close();
+}
+
 // The orderly end, as by Exit: the strip closes, every loop ends, and the
 // last save follows once the loop has returned.
 void EndProgram() {
+    StopAnsweringLaterStarts();
     if (ClockForm)
         ClockForm->close();
     QCoreApplication::exit(0);
 }
 
-void ShowRunningStrip() {
+bool ShowRunningStrip() {
     if (!ClockForm || !running)
-        return;
+        return false;
     ClockForm->show();
     ClockForm->raise();
     ClockForm->activateWindow();
     running->desktop->RaiseModalDialog(); // a window manager may have hidden it
+    return true;
 }
 
-// True when this copy is to run the clock; otherwise the running copy was
-// asked to show its strip.
-bool BecomePrimary(Running& state) {
+enum class Start { Clock, HandedOver, GaveUp };
+
+// Whether this copy is to run the clock; otherwise the running copy has shown
+// its strip, or it neither answers nor ends.
+Start BecomePrimary(Running& state) {
     state.place = orv::FindInstancePlace(orv::InstanceEnv::FromProcess());
     if (state.place.folder.isEmpty()) {
         PrintToStderr(QStringLiteral("no private folder for the single-instance lock; "
                                      "another copy may start"));
-        return true;
+        return Start::Clock;
     }
     state.lock = std::make_unique<orv::InstanceLock>(state.place);
-    switch (state.lock->TryTake()) {
-    case orv::InstanceLock::Outcome::Taken:
-        return true;
-    case orv::InstanceLock::Outcome::Unusable:
-        PrintToStderr(QStringLiteral("no single-instance lock at %1; another copy may start")
-                          .arg(state.place.LockPath()));
-        return true;
-    case orv::InstanceLock::Outcome::HeldByLiveCopy:
-        break;
+    const auto deadline = std::chrono::steady_clock::now() + LockPatience;
+    bool saidEnding = false;
+    for (;;) {
+        switch (state.lock->TryTake()) {
+        case orv::InstanceLock::Outcome::Taken:
+            return Start::Clock;
+        case orv::InstanceLock::Outcome::Unusable:
+            PrintToStderr(QStringLiteral("no single-instance lock at %1; another copy may start")
+                              .arg(state.place.LockPath()));
+            return Start::Clock;
+        case orv::InstanceLock::Outcome::HeldByLiveCopy:
+            break;
+        }
+        if (terminationRequested)
+            return Start::HandedOver;
+        const auto now = std::chrono::steady_clock::now();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        const orv::Answer answer = orv::AskRunningCopyToShow(
+            state.place, std::clamp(left, 1ms, std::chrono::milliseconds(AnswerPatience)));
+        if (answer == orv::Answer::Shown) {
+            qCInfo(lcInstance) << "the running copy has shown its strip";
+            return Start::HandedOver;
+        }
+        if (answer == orv::Answer::Ending && !saidEnding) {
+            qCInfo(lcInstance) << "the running copy is ending; waiting for its lock";
+            saidEnding = true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            PrintToStderr(QStringLiteral("another copy holds %1 but neither shows its strip nor "
+                                         "ends; gave up after %2 s")
+                              .arg(state.place.LockPath())
+                              .arg(std::chrono::seconds(LockPatience).count()));
+            return Start::GaveUp;
+        }
+        std::this_thread::sleep_for(LockPoll);
     }
-    if (!terminationRequested)
-        orv::AskRunningCopyToShow(state.place, HandoverPatience);
-    return false;
 }
 
 void NameApplication() {
@@ -276,6 +321,8 @@ void NameApplication() {
     QApplication::setWindowIcon(orv::ProgramIcon());
 }
 
+// Once the strip exists, so that every request that is answered has a strip
+// to show.
 void ListenForLaterStarts(Running& state) {
     if (state.lock && state.lock->Held())
         state.server = std::make_unique<orv::InstanceServer>(state.place, ShowRunningStrip);
@@ -302,8 +349,17 @@ void ConnectEndings(QApplication& app, Running& state) {
                 ClockForm->SaveSettings();
         });
     });
+    // Exit closes the strip; the loop ends a pass later, and a request to
+    // show it must not be answered in between.
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
+        orv::Guarded([] {
+            if (!ClockForm || !ClockForm->isVisible())
+                StopAnsweringLaterStarts();
+        });
+    });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
         orv::Guarded([] {
+            StopAnsweringLaterStarts();
             if (ClockForm)
                 ClockForm->close();
         });
@@ -316,6 +372,7 @@ void RunClock(QApplication& app, Running& state) {
     env.Desktop = state.desktop.get();
     state.form = std::make_unique<TClockForm>(std::move(env));
     state.form->show();
+    ListenForLaterStarts(state);
 #if defined(__GLIBC__)
     // Start-up frees much of what it took (the font configuration, the
     // probe of the digits at the first tick), but the C library keeps
@@ -331,6 +388,7 @@ void RunClock(QApplication& app, Running& state) {
 void EndClock(Running& state) {
     if (terminationRequested)
         orv::SetAppErrorHandler(PrintToStderr);
+    StopAnsweringLaterStarts();
     state.form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.server.reset();
@@ -347,9 +405,10 @@ int RunOrvTimer(int argc, char** argv) {
 
     Running state;
     running = &state;
-    if (!BecomePrimary(state) || terminationRequested) {
+    const Start start = BecomePrimary(state);
+    if (start != Start::Clock || terminationRequested) {
         running = nullptr;
-        return 0;
+        return start == Start::GaveUp && !terminationRequested ? NoHandoverExitCode : 0;
     }
 
     toolkitHandler = qInstallMessageHandler(OnToolkitMessage);
@@ -360,7 +419,6 @@ int RunOrvTimer(int argc, char** argv) {
 
     NameApplication();
     state.desktop = orv::MakeDesktop();
-    ListenForLaterStarts(state);
     ConnectEndings(app, state);
     if (!terminationRequested)
         RunClock(app, state);

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,7 @@ struct RunningCopy {
     orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
     orv::InstanceLock lock{place};
     int shown = 0;
+    bool hasStrip = true;
     std::unique_ptr<orv::InstanceServer> server;
 
     bool Start() {
@@ -70,10 +72,22 @@ struct RunningCopy {
             const auto until = std::chrono::steady_clock::now() + 1ms;
             while (std::chrono::steady_clock::now() < until) {
             }
+            return hasStrip;
         });
         return server->Listening();
     }
 };
+
+// A later start in another thread, while this one runs the listener's loop.
+std::future<orv::Answer> AskInBackground(const orv::InstancePlace& place,
+                                         std::chrono::milliseconds patience = 2s) {
+    return std::async(std::launch::async,
+                      [place, patience] { return orv::AskRunningCopyToShow(place, patience); });
+}
+
+bool Ready(const std::future<orv::Answer>& answer) {
+    return answer.wait_for(0s) == std::future_status::ready;
+}
 
 // What a folder is made into before the choice.
 enum class Made { Nothing, Private, OpenToOthers, Shared, LinkToPrivate, File, Foreign };
@@ -217,7 +231,8 @@ private slots:
     void onlyOneCopyPerDisplay();
     void deadCopysLockAndSocketAreTakenOver();
     void laterStartShowsTheRunningCopy();
-    void laterStartWithoutRunningCopyGivesUp();
+    void laterStartWithoutRunningCopyHearsNothing();
+    void endingCopySendsLaterStartsBackToItsLock();
     void requestsOfAPassComeToOneRaise();
     void misbehavingPeerIsDropped_data();
     void misbehavingPeerIsDropped();
@@ -639,7 +654,7 @@ void SingleInstanceTests::deadCopysLockAndSocketAreTakenOver() {
 
     orv::InstanceLock lock(place);
     QCOMPARE(lock.TryTake(), Outcome::Taken);
-    orv::InstanceServer server(place, [] {});
+    orv::InstanceServer server(place, [] { return true; });
     QVERIFY(server.Listening());
 }
 
@@ -648,21 +663,53 @@ void SingleInstanceTests::laterStartShowsTheRunningCopy() {
     QVERIFY(copy.Start());
 
     for (int i = 1; i <= 2; ++i) {
-        QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
-        QTRY_COMPARE(copy.shown, i);
+        auto answer = AskInBackground(copy.place);
+        QTRY_VERIFY(Ready(answer));
+        QCOMPARE(answer.get(), orv::Answer::Shown);
+        QCOMPARE(copy.shown, i);
     }
 }
 
-void SingleInstanceTests::laterStartWithoutRunningCopyGivesUp() {
+void SingleInstanceTests::laterStartWithoutRunningCopyHearsNothing() {
     QTemporaryDir folder;
+    const orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
     QElapsedTimer elapsed;
     elapsed.start();
-    QVERIFY(!orv::AskRunningCopyToShow({folder.path(), QStringLiteral("x0")}, 300ms));
-    QVERIFY(elapsed.elapsed() >= 300);
-    QVERIFY(elapsed.elapsed() < 1000);
+    QCOMPARE(orv::AskRunningCopyToShow(place, 2s), orv::Answer::None);
+    QVERIFY(elapsed.elapsed() < 500); // the start waits for the lock instead
 }
 
-// Requests that arrive together come to one raise.
+// A copy whose strip is gone answers "ending"; one that has closed its
+// listener hangs up on a start whose request waits for its raise.
+void SingleInstanceTests::endingCopySendsLaterStartsBackToItsLock() {
+    RunningCopy copy;
+    QVERIFY(copy.Start());
+    copy.hasStrip = false;
+    auto answer = AskInBackground(copy.place);
+    QTRY_VERIFY(Ready(answer));
+    QCOMPARE(answer.get(), orv::Answer::Ending);
+
+    copy.hasStrip = true;
+    auto first = AskInBackground(copy.place); // raises now
+    QTRY_VERIFY(Ready(first));
+    QCOMPARE(first.get(), orv::Answer::Shown);
+    const int peer = ConnectTo(AddressOf(copy.place));
+    QVERIFY(peer >= 0);
+    QCOMPARE(::send(peer, "show\n", 5, MSG_NOSIGNAL), ssize_t(5));
+    QTest::qWait(50); // read; its raise waits for the gap between raises
+    const int shownBefore = copy.shown;
+    copy.server->Close();
+    QByteArray said;
+    QTRY_VERIFY(ClosedByPeer(peer, &said));
+    ::close(peer);
+    QCOMPARE(said, QByteArray());
+    QTest::qWait(300);
+    QCOMPARE(copy.shown, shownBefore);
+    QVERIFY(!QFile::exists(copy.place.SocketPath()));
+    QCOMPARE(orv::AskRunningCopyToShow(copy.place, 500ms), orv::Answer::None);
+}
+
+// Requests that arrive together are answered by one raise.
 void SingleInstanceTests::requestsOfAPassComeToOneRaise() {
     RunningCopy copy;
     QVERIFY(copy.Start());
@@ -673,7 +720,9 @@ void SingleInstanceTests::requestsOfAPassComeToOneRaise() {
         QCOMPARE(::send(peers.back(), "show\n", 5, MSG_NOSIGNAL), ssize_t(5));
     }
     for (const int peer : peers) {
-        QTRY_VERIFY(ClosedByPeer(peer));
+        QByteArray said;
+        QTRY_VERIFY(ClosedByPeer(peer, &said));
+        QCOMPARE(said, QByteArray("shown\n"));
         ::close(peer);
     }
     QCOMPARE(copy.shown, 1);
@@ -705,8 +754,10 @@ void SingleInstanceTests::misbehavingPeerIsDropped() {
     QCOMPARE(copy.shown, 0);
 
     // The listener goes on serving others.
-    QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
-    QTRY_COMPARE(copy.shown, 1);
+    auto answer = AskInBackground(copy.place);
+    QTRY_VERIFY(Ready(answer));
+    QCOMPARE(answer.get(), orv::Answer::Shown);
+    QCOMPARE(copy.shown, 1);
 }
 
 // Another local process floods the socket for a second and a half: a timer
@@ -767,10 +818,9 @@ void SingleInstanceTests::tickRunsOnTimeWhileFlooded() {
     QVERIFY2(ticks >= 12, qPrintable(QString::number(ticks)));
     QVERIFY2(copy.shown <= int(Flood / 250ms) + 2, qPrintable(QString::number(copy.shown)));
     QTRY_VERIFY(flood.Ready()); // ended: the pipe is at its end
-    QTest::qWait(300);          // the last raise for the flood
-    const int shownAfterFlood = copy.shown;
-    QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
-    QTRY_COMPARE(copy.shown, shownAfterFlood + 1);
+    auto answer = AskInBackground(copy.place);
+    QTRY_VERIFY(Ready(answer));
+    QCOMPARE(answer.get(), orv::Answer::Shown);
 }
 
 // A copy that runs out of descriptors for a moment keeps listening, and the
@@ -793,10 +843,13 @@ void SingleInstanceTests::acceptResumesOnceDescriptorsAreFree() {
     QCOMPARE(whyNoMore, EMFILE);
     QCOMPARE(shownWhileFull, 0);
 
-    QTRY_COMPARE(copy.shown, 1);
+    QByteArray said;
+    QTRY_VERIFY(ClosedByPeer(waiting, &said));
+    QCOMPARE(said, QByteArray("shown\n"));
     ::close(waiting);
-    QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
-    QTRY_COMPARE(copy.shown, 2);
+    auto answer = AskInBackground(copy.place);
+    QTRY_VERIFY(Ready(answer));
+    QCOMPARE(answer.get(), orv::Answer::Shown);
 }
 
 // Leaves this process `spare` descriptors to open, as long as it lives.
@@ -849,8 +902,9 @@ void SingleInstanceTests::crowdOfIdlePeersLeavesRoomForARequest() {
     QTRY_VERIFY_WITH_TIMEOUT(crowd.Ready(), 10000);
     QElapsedTimer answered;
     answered.start();
-    QVERIFY(orv::AskRunningCopyToShow(copy.place, 700ms));
-    QTRY_COMPARE_WITH_TIMEOUT(copy.shown, 1, 700);
+    auto answer = AskInBackground(copy.place);
+    QTRY_VERIFY_WITH_TIMEOUT(Ready(answer), 700);
+    QCOMPARE(answer.get(), orv::Answer::Shown);
     QVERIFY2(answered.elapsed() < 700, qPrintable(QString::number(answered.elapsed())));
 }
 

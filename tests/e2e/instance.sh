@@ -165,6 +165,53 @@ scenario_lock_paths() {
     [ "$kept" = kept ] || fail "the folder kept aside holds '$kept'"
 }
 
+# A later start while the running copy is ending, its last save held up by
+# an error box: the later start waits for the lock rather than handing over
+# to a copy that is going, and then runs the clock itself.
+scenario_ending() {
+    write_ini Left=250
+    start_strip
+    local first=$APP_PID later box
+    chmod 0444 "$INI"
+    menu x
+    box=$(wait_window '^Error$' 5)
+    start_app
+    later=$APP_PID
+    sleep $((E2E_SLOW ? 4 : 2))
+    is_gone "$later" && fail "the later start ended while the running copy was ending"
+    no_window "^$TITLE\$" || fail "a strip is up while the first copy ends"
+    chmod 0644 "$INI"
+    key "$box" Return
+    expect_exit "$first" "$WAIT"
+    APP_PID=$later
+    STRIP=$(wait_window "^$TITLE\$")
+    exit_via_menu
+    expect_ini Left=250
+}
+
+# A running copy that neither answers nor ends (stopped): a later start gives
+# up after 30 s, with one line on stderr and a non-zero exit code.
+scenario_ending_stuck() {
+    write_ini Left=250
+    start_strip
+    local first=$APP_PID later rc=0 err=$E2E_DIR/later.err started
+    kill -STOP "$first"
+    started=$(now_ms)
+    "$APP" 2>"$err" &
+    later=$!
+    APP_PIDS+=("$later")
+    wait_for $((30 + WAIT)) is_gone "$later" || fail "the later start still waits"
+    wait "$later" || rc=$?
+    note "the later start gave up after $(($(now_ms) - started)) ms with exit code $rc"
+    kill -CONT "$first"
+    [ "$rc" -ne 0 ] || fail "the later start ended with 0 and no clock shows"
+    (($(now_ms) - started >= 29000)) || fail "the later start gave up too soon"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "not one line on stderr: $(cat "$err")"
+    grep -q '^orvtimer: .*gave up after 30 s$' "$err" || fail "stderr says: $(cat "$err")"
+    one_strip || fail "not exactly one strip: $(strip_windows)"
+    exit_via_menu
+}
+
 # One user on two displays: a strip on each. A later start on either, under
 # any spelling of its display, brings that display's strip forward and ends.
 scenario_displays() {
