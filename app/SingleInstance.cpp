@@ -3,21 +3,29 @@
 #include "SingleInstance.h"
 
 #include "Guard.h"
+#include "InstanceLogging.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <thread>
 #include <utility>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcInstance, "orv.instance", QtWarningMsg)
 
 namespace orv {
 namespace {
@@ -25,28 +33,118 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char ShowRequest[] = "show";
-constexpr char SocketName[] = "orvtimer.socket";
+constexpr char ShownAnswer[] = "shown\n";
+constexpr char EndingAnswer[] = "ending\n";
 // Far above any request of ours, far below anything that costs memory.
-constexpr qsizetype MaxLine = 64;
+constexpr qsizetype MaxRequest = 64;
 constexpr auto PeerPatience = 1s;
 // Idle peers beyond this push out the oldest, so they never use up our descriptors.
 constexpr std::size_t MaxPeers = 16;
+// A backlog's worth: the requests that came together get one raise.
+constexpr int AcceptsPerPass = int(MaxPeers);
+// Nobody tells more raises a second apart; a flood of requests must not
+// turn into a flood of requests to the X server.
+constexpr auto MinRaiseGap = 250ms;
 constexpr auto FirstRetry = 250ms;
 constexpr auto LastRetry = 30s;
+// Display keys and host names in file names; longer ones end in a digest.
+constexpr qsizetype MaxNamePart = 40;
 
-bool FitsSocketPath(const QByteArray& folder) {
-    return std::size_t(folder.size()) + 1 + std::strlen(SocketName) < sizeof(sockaddr_un::sun_path);
+QString Errno() {
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// A real folder (not a link to one) of ours that nobody else may enter.
-bool IsPrivateFolder(const QByteArray& path) {
+QByteArray FileNamePart(const QByteArray& raw) {
+    QByteArray part;
+    for (const char c : raw) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+        part += plain ? c : '_';
+    }
+    if (part.startsWith('.'))
+        part[0] = '_'; // no hidden names, no ".."
+    if (part.size() > MaxNamePart)
+        part = part.left(MaxNamePart - 9) + '-' +
+               QCryptographicHash::hash(raw, QCryptographicHash::Sha1).toHex().left(8);
+    return part;
+}
+
+QString InstanceFileName(const QString& key, const char* suffix) {
+    return (key.isEmpty() ? QStringLiteral("orvtimer.") : QStringLiteral("orvtimer.%1.").arg(key)) +
+           QLatin1String(suffix);
+}
+
+bool FitsSocketPath(const QByteArray& folder, const QString& key) {
+    return std::size_t(folder.size()) + 1 + std::size_t(InstanceFileName(key, "socket").size()) <
+           sizeof(sockaddr_un::sun_path);
+}
+
+// Why `path` is no real folder (not a link to one) of ours that nobody else
+// may enter; empty when it is one.
+QString WhyNotPrivate(const QByteArray& path) {
     struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & 077) == 0;
+    if (::lstat(path.constData(), &st) != 0)
+        return Errno();
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("it is a link");
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("it is no folder");
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("it belongs to uid %1").arg(st.st_uid);
+    if ((st.st_mode & 077) != 0)
+        return QStringLiteral("others may enter it (mode %1)")
+            .arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    return {};
 }
 
-bool Usable(const QByteArray& folder) {
-    return folder.startsWith('/') && FitsSocketPath(folder) && IsPrivateFolder(folder);
+enum class Missing { Make, Refuse };
+
+// True when `path` is private and its socket for `key` fits; else says why.
+bool PrivateFolder(const QByteArray& path, const QString& key, Missing missing) {
+    if (missing == Missing::Make)
+        ::mkdir(path.constData(), 0700); // when it exists already, the check below judges it
+    QString why = WhyNotPrivate(path);
+    if (why.isEmpty() && !FitsSocketPath(path, key))
+        why = QStringLiteral("a socket path in it would be too long");
+    if (!why.isEmpty())
+        qCWarning(lcInstance).noquote() << "folder" << path << "not used:" << why;
+    return why.isEmpty();
+}
+
+// The folder that holds our cache folder: the user's, or the system's with
+// the sticky bit, so that nobody else can swap what we make in it.
+bool TrustedBase(const QByteArray& base) {
+    ::mkdir(base.constData(), 0700); // as any program that caches would
+    struct stat st {};
+    QString why;
+    if (::stat(base.constData(), &st) != 0)
+        why = Errno();
+    else if (!S_ISDIR(st.st_mode))
+        why = QStringLiteral("it is no folder");
+    else if (st.st_uid != ::geteuid() && st.st_uid != 0)
+        why = QStringLiteral("it belongs to uid %1").arg(st.st_uid);
+    else if ((st.st_mode & 022) != 0 && (st.st_mode & S_ISVTX) == 0)
+        why = QStringLiteral("others may write in it");
+    if (!why.isEmpty())
+        qCWarning(lcInstance).noquote() << "cache folder" << base << "not used:" << why;
+    return why.isEmpty();
+}
+
+QByteArray WithoutTrailingSlashes(QByteArray path) {
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    return path;
+}
+
+QByteArray CacheBase(const InstanceEnv& env) {
+    if (env.cacheHome.startsWith('/'))
+        return WithoutTrailingSlashes(env.cacheHome);
+    if (!env.cacheHome.isEmpty())
+        qCInfo(lcInstance).noquote()
+            << "XDG_CACHE_HOME" << env.cacheHome << "ignored: it is no absolute path";
+    if (env.home.startsWith('/'))
+        return WithoutTrailingSlashes(env.home) + "/.cache";
+    return {};
 }
 
 bool SocketAddress(const QByteArray& path, sockaddr_un& address) {
@@ -64,44 +162,251 @@ void CloseFd(int& fd) {
     fd = -1;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QString KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a link");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device");
+}
+
 } // namespace
 
-QString ChooseInstanceFolder(const QByteArray& runtimeDir, const QByteArray& tmpDir) {
-    if (Usable(runtimeDir))
-        return QFile::decodeName(runtimeDir);
-    QByteArray base = tmpDir.startsWith('/') ? tmpDir : QByteArray("/tmp");
-    while (base.endsWith('/'))
-        base.chop(1);
-    const QByteArray own = base + "/orvtimer-" + QByteArray::number(::geteuid());
-    ::mkdir(own.constData(), 0700); // when it exists already, the check below judges it
-    return Usable(own) ? QFile::decodeName(own) : QString();
+InstanceEnv InstanceEnv::FromProcess() {
+    InstanceEnv env;
+    env.runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    env.cacheHome = qgetenv("XDG_CACHE_HOME");
+    env.home = qgetenv("HOME");
+    env.tmpDir = qgetenv("TMPDIR");
+    env.display = qgetenv("DISPLAY");
+    env.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
+    env.platform = qgetenv("QT_QPA_PLATFORM");
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) == 0)
+        env.hostName = host;
+    return env;
 }
 
-QString InstanceFolder() {
-    return ChooseInstanceFolder(qgetenv("XDG_RUNTIME_DIR"), qgetenv("TMPDIR"));
+QString DisplayKey(const InstanceEnv& env) {
+    const QByteArray platform = env.platform.split(';').first().trimmed();
+    const bool wayland =
+        platform.startsWith("wayland") || (env.display.isEmpty() && !env.waylandDisplay.isEmpty());
+    if (wayland)
+        return QString::fromLatin1("wl-" + FileNamePart(env.waylandDisplay.isEmpty()
+                                                            ? QByteArray("wayland-0")
+                                                            : env.waylandDisplay));
+    if (env.display.isEmpty())
+        return {};
+
+    // [protocol/]host:number[.screen]; the screen is no other display.
+    const QByteArray& display = env.display;
+    const qsizetype colon = display.lastIndexOf(':');
+    QByteArray number = colon < 0 ? QByteArray() : display.mid(colon + 1);
+    if (const qsizetype dot = number.indexOf('.'); dot >= 0)
+        number.truncate(dot);
+    bool isNumber = !number.isEmpty() && number.size() <= 9;
+    for (const char c : number)
+        isNumber = isNumber && c >= '0' && c <= '9';
+    if (!isNumber) // the toolkit will not open it either; keep it apart all the same
+        return QString::fromLatin1("x-" + FileNamePart(display));
+    QByteArray host = display.left(colon);
+    while (host.endsWith(':'))
+        host.chop(1); // DECnet's "host::0"
+    if (!host.startsWith('/') && host.contains('/'))
+        host = host.mid(host.indexOf('/') + 1); // "tcp/host", "unix/"
+    QByteArray key = "x" + QByteArray::number(number.toULongLong());
+    if (!host.isEmpty() && host != "unix")
+        key += '-' + FileNamePart(host.toLower());
+    return QString::fromLatin1(key);
 }
 
-QString LockFilePath(const QString& folder) {
-    return QDir(folder).absoluteFilePath(QStringLiteral("orvtimer.lock"));
+QString InstancePlace::LockPath() const {
+    return QDir(folder).absoluteFilePath(InstanceFileName(key, "lock"));
 }
 
-QString ServerPath(const QString& folder) {
-    return QDir(folder).absoluteFilePath(QLatin1String(SocketName));
+QString InstancePlace::SocketPath() const {
+    return QDir(folder).absoluteFilePath(InstanceFileName(key, "socket"));
 }
 
-InstanceLock::InstanceLock(const QString& folder) : lock_(LockFilePath(folder)) {
-    // Only a dead holder makes the lock stale, never its age: the clock
-    // runs for days.
-    lock_.setStaleLockTime(0);
+QString ChooseInstanceFolder(const InstanceEnv& env, const QString& key) {
+    if (env.runtimeDir.isEmpty())
+        qCInfo(lcInstance) << "XDG_RUNTIME_DIR is not set";
+    else if (!env.runtimeDir.startsWith('/'))
+        qCWarning(lcInstance).noquote()
+            << "XDG_RUNTIME_DIR" << env.runtimeDir << "not used: it is no absolute path";
+    else if (PrivateFolder(WithoutTrailingSlashes(env.runtimeDir), key, Missing::Refuse))
+        return QFile::decodeName(WithoutTrailingSlashes(env.runtimeDir));
+
+    // A home shared between machines carries the lock to the others, while a
+    // socket serves its own machine only: one folder per machine.
+    const QByteArray base = CacheBase(env);
+    if (!base.isEmpty() && TrustedBase(base)) {
+        const QByteArray ours = base + "/orvtimer";
+        const QByteArray host =
+            ours + '/' + FileNamePart(env.hostName.isEmpty() ? "localhost" : env.hostName);
+        if (PrivateFolder(ours, QString(), Missing::Make) &&
+            PrivateFolder(host, key, Missing::Make))
+            return QFile::decodeName(host);
+    } else if (base.isEmpty()) {
+        qCInfo(lcInstance) << "neither XDG_CACHE_HOME nor HOME is an absolute path";
+    }
+
+    const QByteArray tmp = WithoutTrailingSlashes(env.tmpDir.startsWith('/') ? env.tmpDir : "/tmp");
+    const QByteArray own = tmp + "/orvtimer-" + QByteArray::number(::geteuid());
+    if (PrivateFolder(own, key, Missing::Make))
+        return QFile::decodeName(own);
+    return {};
 }
 
-bool InstanceLock::TryBecomePrimary() {
-    if (lock_.tryLock(0))
-        return true;
-    return lock_.error() != QLockFile::LockFailedError;
+InstancePlace FindInstancePlace(const InstanceEnv& env) {
+    InstancePlace place;
+    place.key = DisplayKey(env);
+    place.folder = ChooseInstanceFolder(env, place.key);
+    return place;
 }
 
-// One connected peer: its line so far, and the time it has left to finish it.
+// A lock of our own rather than QLockFile: that one reads what a lock file
+// holds to judge whether its holder lives, and so hangs on a FIFO and gives
+// up on a folder. A kernel lock on an open file dies with its holder: nothing
+// is ever judged stale by its content or its age.
+InstanceLock::InstanceLock(InstancePlace place) : place_(std::move(place)) {}
+
+InstanceLock::~InstanceLock() {
+    Release();
+}
+
+InstanceLock::Outcome InstanceLock::TryTake() {
+    if (Held())
+        return Outcome::Taken;
+    const QByteArray folder = QFile::encodeName(place_.folder);
+    const QByteArray name = QFile::encodeName(InstanceFileName(place_.key, "lock"));
+    int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) {
+        qCWarning(lcInstance).noquote() << "no lock in" << folder << ":" << Errno();
+        return Outcome::Unusable;
+    }
+    // Two starts that both set aside what stands at the path must not each
+    // remove the other's new lock: the folder's own lock orders them. It is
+    // held for a few system calls only.
+    bool ordered = false;
+    for (int i = 0; i < 200 && !(ordered = ::flock(dir, LOCK_EX | LOCK_NB) == 0); ++i)
+        std::this_thread::sleep_for(1ms);
+    if (!ordered)
+        qCInfo(lcInstance).noquote()
+            << "folder" << folder << "stays locked; taking the lock unordered";
+
+    const auto fail = [&](Outcome outcome) {
+        CloseFd(dir); // also lets go of the folder's lock
+        return outcome;
+    };
+    for (int round = 0; round < 8; ++round) {
+        struct stat there {};
+        if (::fstatat(dir, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (there.st_uid != ::geteuid()) {
+                qCWarning(lcInstance).noquote()
+                    << "lock" << place_.LockPath() << "belongs to uid" << there.st_uid
+                    << "and is left alone; this copy runs without the single-instance lock";
+                return fail(Outcome::Unusable);
+            }
+            if (!S_ISREG(there.st_mode)) {
+                // A folder may hold something: it is renamed, the rest removed.
+                const QByteArray aside =
+                    name + ".set-aside-" + QByteArray::number(qint64(::time(nullptr))) + '-' +
+                    QByteArray::number(::getpid()) + '-' + QByteArray::number(round);
+                const bool moved =
+                    S_ISDIR(there.st_mode)
+                        ? ::renameat(dir, name.constData(), dir, aside.constData()) == 0
+                        : ::unlinkat(dir, name.constData(), 0) == 0;
+                if (!moved) {
+                    qCWarning(lcInstance).noquote()
+                        << "lock path" << place_.LockPath() << "is" << KindOf(there.st_mode)
+                        << "that cannot be set aside:" << Errno();
+                    return fail(Outcome::Unusable);
+                }
+                qCWarning(lcInstance).noquote()
+                    << "lock path" << place_.LockPath() << "was"
+                    << KindOf(there.st_mode) + (S_ISDIR(there.st_mode)
+                                                    ? "; renamed to " + QFile::decodeName(aside)
+                                                    : QStringLiteral("; removed"));
+                continue;
+            }
+        } else if (errno != ENOENT) {
+            qCWarning(lcInstance).noquote() << "lock" << place_.LockPath() << ":" << Errno();
+            return fail(Outcome::Unusable);
+        }
+
+        int fd = ::openat(dir, name.constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == ENOENT)
+                continue; // changed since we looked
+            qCWarning(lcInstance).noquote() << "lock" << place_.LockPath() << ":" << Errno();
+            return fail(Outcome::Unusable);
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
+            CloseFd(fd);
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int why = errno;
+            CloseFd(fd);
+            if (why == EWOULDBLOCK)
+                return fail(Outcome::HeldByLiveCopy);
+            errno = why;
+            qCWarning(lcInstance).noquote() << "cannot lock" << place_.LockPath() << ":" << Errno();
+            return fail(Outcome::Unusable);
+        }
+        // Its last holder removes the file before letting go: a lock on a
+        // file that is no longer at the path is no lock at all.
+        if (::fstatat(dir, name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !SameFile(there, opened)) {
+            CloseFd(fd);
+            continue;
+        }
+        if (opened.st_size > 0)
+            qCInfo(lcInstance).noquote()
+                << "took over" << place_.LockPath() << "from a copy that has ended";
+        // For people who look; the kernel's lock is what counts.
+        const QByteArray pid = QByteArray::number(::getpid()) + '\n';
+        if (::ftruncate(fd, 0) != 0 ||
+            ::pwrite(fd, pid.constData(), std::size_t(pid.size()), 0) < 0)
+            qCInfo(lcInstance).noquote() << "cannot write the pid into" << place_.LockPath();
+        if (ordered)
+            ::flock(dir, LOCK_UN);
+        fd_ = fd;
+        folderFd_ = dir;
+        return Outcome::Taken;
+    }
+    qCWarning(lcInstance).noquote()
+        << "lock path" << place_.LockPath()
+        << "keeps changing; this copy runs without the single-instance lock";
+    return fail(Outcome::Unusable);
+}
+
+void InstanceLock::Release() {
+    if (fd_ < 0)
+        return;
+    const QByteArray name = QFile::encodeName(InstanceFileName(place_.key, "lock"));
+    struct stat mine {
+    }, there{};
+    if (::fstat(fd_, &mine) == 0 &&
+        ::fstatat(folderFd_, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(mine, there))
+        ::unlinkat(folderFd_, name.constData(), 0);
+    CloseFd(fd_);
+    CloseFd(folderFd_);
+}
+
+// One connected peer: its request so far, and the time it has left to finish it.
 class InstanceServer::Peer : public QObject {
 public:
     Peer(int fd, InstanceServer* server)
@@ -109,70 +414,87 @@ public:
         connect(&notifier_, &QSocketNotifier::activated, this,
                 [this] { orv::Guarded([this] { Read(); }); });
         deadline_.setSingleShot(true);
-        connect(&deadline_, &QTimer::timeout, this,
-                [this] { orv::Guarded([this] { server_->Drop(this); }); });
+        connect(&deadline_, &QTimer::timeout, this, [this] {
+            orv::Guarded([this] {
+                qCInfo(lcInstance)
+                    << "peer dropped: no request within" << PeerPatience.count() << "s";
+                server_->Drop(this);
+            });
+        });
         deadline_.start(PeerPatience);
     }
-    ~Peer() override {
-        notifier_.setEnabled(false);
-        CloseFd(fd_);
-    }
+    ~Peer() override { Stop(); }
+
     void Stop() {
         notifier_.setEnabled(false);
         deadline_.stop();
         CloseFd(fd_);
     }
-
-private:
-    void Read() {
-        char chunk[256];
-        for (;;) {
-            const ssize_t got = ::recv(fd_, chunk, sizeof chunk, 0);
-            if (got > 0) {
-                line_.append(chunk, got);
-                if (!TakeLines())
-                    return;
-                continue;
-            }
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-                return;
-            server_->Drop(this); // end of stream or a broken one
-            return;
-        }
+    bool Waiting() const { return waiting_; }
+    QSocketNotifier* Notifier() { return &notifier_; }
+    void Answer(const char* answer) {
+        if (fd_ >= 0)
+            ::send(fd_, answer, std::strlen(answer), MSG_NOSIGNAL | MSG_DONTWAIT);
     }
 
-    // False once the peer has been dropped.
-    bool TakeLines() {
-        qsizetype end;
-        while ((end = line_.indexOf('\n')) >= 0) {
-            if (end > MaxLine)
-                break;
-            const bool show = line_.first(end) == ShowRequest;
-            line_.remove(0, end + 1);
-            if (show && server_->onShowRequest_)
-                server_->onShowRequest_();
+private:
+    // One read a pass, never more than a request's length in all.
+    void Read() {
+        char chunk[MaxRequest + 1];
+        const ssize_t got =
+            ::recv(fd_, chunk, std::size_t(MaxRequest + 1 - request_.size()), MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+            server_->PauseUntilNextPass(&notifier_);
+            return;
         }
-        if (line_.size() > MaxLine) {
+        if (got <= 0) {
+            server_->Drop(this); // gone before its request, or a broken stream
+            return;
+        }
+        request_.append(chunk, got);
+        const qsizetype end = request_.indexOf('\n');
+        if (end < 0 && request_.size() > MaxRequest) {
+            qCInfo(lcInstance) << "peer dropped: more than" << MaxRequest
+                               << "bytes without a request";
             server_->Drop(this);
-            return false;
+            return;
         }
-        return true;
+        if (end < 0) {
+            server_->PauseUntilNextPass(&notifier_);
+            return;
+        }
+        if (request_.first(end) != ShowRequest) {
+            qCInfo(lcInstance) << "peer dropped: unknown request" << request_.first(end);
+            server_->Drop(this);
+            return;
+        }
+        // Whatever follows is not read: the answer comes with the next raise.
+        waiting_ = true;
+        notifier_.setEnabled(false);
+        deadline_.stop();
+        server_->RequestRaise();
     }
 
     int fd_;
     InstanceServer* server_;
     QSocketNotifier notifier_;
     QTimer deadline_;
-    QByteArray line_;
+    QByteArray request_;
+    bool waiting_ = false;
 };
 
-InstanceServer::InstanceServer(const QString& folder, std::function<void()> onShowRequest)
-    : path_(QFile::encodeName(ServerPath(folder))), retryDelay_(FirstRetry),
+InstanceServer::InstanceServer(const InstancePlace& place, std::function<bool()> onShowRequest)
+    : path_(QFile::encodeName(place.SocketPath())), retryDelay_(FirstRetry),
       onShowRequest_(std::move(onShowRequest)) {
     retry_.setSingleShot(true);
     connect(&retry_, &QTimer::timeout, this, [this] { orv::Guarded([this] { Retry(); }); });
+    // A notifier that has fired waits for this: the pass of the loop in which
+    // the timers run, so a busy socket never keeps the tick waiting.
+    resume_.setSingleShot(true);
+    resume_.setInterval(0);
+    connect(&resume_, &QTimer::timeout, this, [this] { orv::Guarded([this] { Resume(); }); });
+    raise_.setSingleShot(true);
+    connect(&raise_, &QTimer::timeout, this, [this] { orv::Guarded([this] { Raise(); }); });
     Listen();
 }
 
@@ -182,11 +504,12 @@ InstanceServer::~InstanceServer() {
 
 bool InstanceServer::Listen() {
     sockaddr_un address{};
-    if (!SocketAddress(path_, address))
+    if (closed_ || !SocketAddress(path_, address))
         return false; // the folder was chosen to fit; nothing to retry
 
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd_ < 0) {
+        qCWarning(lcInstance) << "no socket for later starts:" << Errno();
         RetryLater();
         return false;
     }
@@ -194,6 +517,7 @@ bool InstanceServer::Listen() {
     struct stat st {};
     if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(fd_, int(MaxPeers)) != 0 || ::lstat(path_.constData(), &st) != 0) {
+        qCWarning(lcInstance).noquote() << "cannot listen on" << path_ << ":" << Errno();
         CloseFd(fd_);
         RetryLater();
         return false;
@@ -203,17 +527,17 @@ bool InstanceServer::Listen() {
     notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this,
             [this] { orv::Guarded([this] { Accept(); }); });
+    acceptPaused_ = false;
     retryDelay_ = FirstRetry;
     return true;
 }
 
 void InstanceServer::Accept() {
-    for (;;) {
+    for (int accepted = 0; accepted < AcceptsPerPass; ++accepted) {
         const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (peer >= 0) {
             retryDelay_ = FirstRetry;
-            if (peers_.size() >= MaxPeers)
-                Drop(peers_.front());
+            MakeRoom();
             peers_.push_back(new Peer(peer, this));
             continue;
         }
@@ -231,15 +555,67 @@ void InstanceServer::Accept() {
         case ENOBUFS:
         case ENOMEM:
             // The callers wait in the backlog until descriptors are free again.
+            qCInfo(lcInstance) << "accepting paused:" << Errno();
             notifier_->setEnabled(false);
+            acceptPaused_ = true;
             RetryLater();
             return;
         default:
-            Close();
+            qCWarning(lcInstance) << "listening socket failed:" << Errno();
+            StopListening();
             RetryLater();
             return;
         }
     }
+    PauseUntilNextPass(notifier_);
+}
+
+// Drops a peer that has not sent its request yet, or else the oldest.
+void InstanceServer::MakeRoom() {
+    if (peers_.size() < MaxPeers)
+        return;
+    const auto reading =
+        std::find_if(peers_.begin(), peers_.end(), [](Peer* p) { return !p->Waiting(); });
+    qCInfo(lcInstance) << "peer dropped: more than" << MaxPeers << "at once";
+    Drop(reading != peers_.end() ? *reading : peers_.front());
+}
+
+void InstanceServer::PauseUntilNextPass(QSocketNotifier* notifier) {
+    notifier->setEnabled(false);
+    if (!resume_.isActive())
+        resume_.start();
+}
+
+void InstanceServer::Resume() {
+    if (notifier_ && !acceptPaused_)
+        notifier_->setEnabled(true);
+    for (Peer* peer : peers_)
+        if (!peer->Waiting())
+            peer->Notifier()->setEnabled(true);
+}
+
+void InstanceServer::RequestRaise() {
+    if (raise_.isActive())
+        return;
+    const auto since = std::chrono::milliseconds(sinceRaise_.isValid() ? sinceRaise_.elapsed()
+                                                                       : MinRaiseGap.count());
+    raise_.start(since >= MinRaiseGap ? 0ms : MinRaiseGap - since);
+}
+
+void InstanceServer::Raise() {
+    const bool shown = onShowRequest_ && onShowRequest_();
+    sinceRaise_.start();
+    int answered = 0;
+    for (auto it = peers_.begin(); it != peers_.end();) {
+        Peer* peer = *it++;
+        if (!peer->Waiting())
+            continue;
+        peer->Answer(shown ? ShownAnswer : EndingAnswer);
+        Drop(peer);
+        ++answered;
+    }
+    qCInfo(lcInstance) << (shown ? "strip shown for" : "nothing to show for") << answered
+                       << "later starts";
 }
 
 void InstanceServer::RetryLater() {
@@ -253,6 +629,7 @@ void InstanceServer::Retry() {
         Listen();
         return;
     }
+    acceptPaused_ = false;
     notifier_->setEnabled(true);
     Accept();
 }
@@ -264,7 +641,16 @@ void InstanceServer::Drop(Peer* peer) {
 }
 
 void InstanceServer::Close() {
+    closed_ = true;
     retry_.stop();
+    resume_.stop();
+    raise_.stop();
+    while (!peers_.empty())
+        Drop(peers_.front()); // a later start that waits hears the hang-up
+    StopListening();
+}
+
+void InstanceServer::StopListening() {
     if (notifier_) {
         notifier_->setEnabled(false);
         notifier_->deleteLater(); // Close may run inside its handler
@@ -277,12 +663,13 @@ void InstanceServer::Close() {
     struct stat st {};
     if (::lstat(path_.constData(), &st) == 0 && st.st_dev == socketDev_ && st.st_ino == socketIno_)
         ::unlink(path_.constData());
+    qCInfo(lcInstance).noquote() << "stopped listening on" << path_;
 }
 
-bool AskRunningCopyToShow(const QString& folder, std::chrono::milliseconds patience) {
+Answer AskRunningCopyToShow(const InstancePlace& place, std::chrono::milliseconds patience) {
     sockaddr_un address{};
-    if (!SocketAddress(QFile::encodeName(ServerPath(folder)), address))
-        return false;
+    if (!SocketAddress(QFile::encodeName(place.SocketPath()), address))
+        return Answer::None;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     const auto remainingMs = [&] {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -290,19 +677,10 @@ bool AskRunningCopyToShow(const QString& folder, std::chrono::milliseconds patie
         return int(std::max<std::chrono::milliseconds>(left, 0ms).count());
     };
 
-    int fd = -1;
-    // The running copy may not be listening yet when many start at once,
-    // and its backlog may be full for a moment.
-    for (;;) {
-        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (fd >= 0 &&
-            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            break;
-        CloseFd(fd);
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline)
-            return false;
-        std::this_thread::sleep_until(std::min(now + 20ms, deadline));
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        CloseFd(fd); // not listening yet, or no longer, or its backlog is full
+        return Answer::None;
     }
 
     const QByteArray request = QByteArray(ShowRequest) + '\n';
@@ -314,16 +692,32 @@ bool AskRunningCopyToShow(const QString& folder, std::chrono::milliseconds patie
             sent += std::size_t(n);
             continue;
         }
-        if (n < 0 && errno == EINTR)
-            continue;
         pollfd writable{fd, POLLOUT, 0};
-        if (n < 0 && errno == EAGAIN && remainingMs() > 0 &&
-            ::poll(&writable, 1, remainingMs()) > 0)
+        if (n < 0 && (errno == EINTR || (errno == EAGAIN && remainingMs() > 0 &&
+                                         ::poll(&writable, 1, remainingMs()) > 0)))
             continue;
-        break;
+        CloseFd(fd);
+        return Answer::None;
+    }
+
+    QByteArray answer;
+    while (!answer.contains('\n') && answer.size() <= MaxRequest) {
+        char chunk[MaxRequest];
+        const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+        if (got > 0) {
+            answer.append(chunk, got);
+            continue;
+        }
+        pollfd readable{fd, POLLIN, 0};
+        if (got < 0 && (errno == EINTR || (errno == EAGAIN && remainingMs() > 0 &&
+                                           ::poll(&readable, 1, remainingMs()) > 0)))
+            continue;
+        break; // hung up (the copy is ending), broken, or out of patience
     }
     CloseFd(fd);
-    return sent == std::size_t(request.size());
+    if (answer == ShownAnswer)
+        return Answer::Shown;
+    return answer == EndingAnswer ? Answer::Ending : Answer::None;
 }
 
 } // namespace orv

@@ -7,19 +7,19 @@
 #include "Desktop.h"
 #include "DesktopPlatform.h"
 #include "Guard.h"
+#include "InstanceLogging.h"
 #include "Platform.h"
 #include "ProgramIcon.h"
 #include "Settings.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -27,6 +27,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -37,8 +38,16 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds HandoverPatience{700};
+using namespace std::chrono_literals;
+
+// How long a later start waits for the running copy's answer, and for its
+// lock while that copy is ending or still starting: its last save may wait
+// for the user to answer a message.
+constexpr auto AnswerPatience = 2s;
+constexpr auto LockPatience = 30s;
+constexpr auto LockPoll = 25ms;
 constexpr int NoDisplayExitCode = 3;
+constexpr int NoHandoverExitCode = 4;
 
 // SIGTERM, SIGINT and SIGHUP end the program as Exit does. The handler only
 // notes the request and wakes the loop through a pipe; it also starts a grace
@@ -105,7 +114,7 @@ void CatchTerminationSignals() {
 }
 
 struct Running {
-    QString folder;                          // of the lock and the socket
+    orv::InstancePlace place;                // of the lock and the socket
     std::unique_ptr<orv::InstanceLock> lock; // none when no private folder could be had
     std::unique_ptr<orv::Desktop> desktop;
     std::unique_ptr<orv::InstanceServer> server;
@@ -157,8 +166,8 @@ QString WhyNoDisplay(const QString& fatal) {
     StartGraceTimer();                      // should the toolkit hang on its dead connection
     orv::SetAppErrorHandler(PrintToStderr); // no box without a display
     if (running) {
-        running->form.reset(); // the last save
         running->server.reset();
+        running->form.reset(); // the last save
         running->lock.reset();
     }
     std::fflush(nullptr);
@@ -196,46 +205,80 @@ void ReleaseHeldMessages() {
     heldMessages.clear();
 }
 
-// The lock file records the application name, and Qt takes a lock for stale
-// when that name is not the holder's executable. So the lock is taken under
-// the executable's name; the title is set afterwards.
-QString ExecutableName(const char* argv0) {
-    const QString target = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    return QFileInfo(target.isEmpty() ? QString::fromLocal8Bit(argv0) : target).fileName();
+// From the moment the copy starts to end, later starts no longer hear from
+// it and wait for its lock instead, which it keeps until the last save is done.
+void StopAnsweringLaterStarts() {
+    if (running && running->server)
+        running->server->Close();
 }
 
 // The orderly end, as by Exit: the strip closes, every loop ends, and the
 // last save follows once the loop has returned.
 void EndProgram() {
+    StopAnsweringLaterStarts();
     if (ClockForm)
         ClockForm->close();
     QCoreApplication::exit(0);
 }
 
-void ShowRunningStrip() {
+bool ShowRunningStrip() {
     if (!ClockForm || !running)
-        return;
+        return false;
     ClockForm->show();
     ClockForm->raise();
     ClockForm->activateWindow();
     running->desktop->RaiseModalDialog(); // a window manager may have hidden it
+    return true;
 }
 
-// True when this copy is to run the clock; otherwise the running copy was
-// asked to show its strip.
-bool BecomePrimary(Running& state) {
-    state.folder = orv::InstanceFolder();
-    if (state.folder.isEmpty()) {
+enum class Start { Clock, HandedOver, GaveUp };
+
+// Whether this copy is to run the clock; otherwise the running copy has shown
+// its strip, or it neither answers nor ends.
+Start BecomePrimary(Running& state) {
+    state.place = orv::FindInstancePlace(orv::InstanceEnv::FromProcess());
+    if (state.place.folder.isEmpty()) {
         PrintToStderr(QStringLiteral("no private folder for the single-instance lock; "
                                      "another copy may start"));
-        return true;
+        return Start::Clock;
     }
-    state.lock = std::make_unique<orv::InstanceLock>(state.folder);
-    if (state.lock->TryBecomePrimary())
-        return true;
-    if (!terminationRequested)
-        orv::AskRunningCopyToShow(state.folder, HandoverPatience);
-    return false;
+    state.lock = std::make_unique<orv::InstanceLock>(state.place);
+    const auto deadline = std::chrono::steady_clock::now() + LockPatience;
+    bool saidEnding = false;
+    for (;;) {
+        switch (state.lock->TryTake()) {
+        case orv::InstanceLock::Outcome::Taken:
+            return Start::Clock;
+        case orv::InstanceLock::Outcome::Unusable:
+            PrintToStderr(QStringLiteral("no single-instance lock at %1; another copy may start")
+                              .arg(state.place.LockPath()));
+            return Start::Clock;
+        case orv::InstanceLock::Outcome::HeldByLiveCopy:
+            break;
+        }
+        if (terminationRequested)
+            return Start::HandedOver;
+        const auto now = std::chrono::steady_clock::now();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        const orv::Answer answer = orv::AskRunningCopyToShow(
+            state.place, std::clamp(left, 1ms, std::chrono::milliseconds(AnswerPatience)));
+        if (answer == orv::Answer::Shown) {
+            qCInfo(lcInstance) << "the running copy has shown its strip";
+            return Start::HandedOver;
+        }
+        if (answer == orv::Answer::Ending && !saidEnding) {
+            qCInfo(lcInstance) << "the running copy is ending; waiting for its lock";
+            saidEnding = true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            PrintToStderr(QStringLiteral("another copy holds %1 but neither shows its strip nor "
+                                         "ends; gave up after %2 s")
+                              .arg(state.place.LockPath())
+                              .arg(std::chrono::seconds(LockPatience).count()));
+            return Start::GaveUp;
+        }
+        std::this_thread::sleep_for(LockPoll);
+    }
 }
 
 void NameApplication() {
@@ -244,9 +287,11 @@ void NameApplication() {
     QApplication::setWindowIcon(orv::ProgramIcon());
 }
 
+// Once the strip exists, so that every request that is answered has a strip
+// to show.
 void ListenForLaterStarts(Running& state) {
     if (state.lock && state.lock->Held())
-        state.server = std::make_unique<orv::InstanceServer>(state.folder, ShowRunningStrip);
+        state.server = std::make_unique<orv::InstanceServer>(state.place, ShowRunningStrip);
 }
 
 // SIGTERM, SIGINT and SIGHUP, and the session manager's requests.
@@ -270,8 +315,17 @@ void ConnectEndings(QApplication& app, Running& state) {
                 ClockForm->SaveSettings();
         });
     });
+    // Exit closes the strip; the loop ends a pass later, and a request to
+    // show it must not be answered in between.
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
+        orv::Guarded([] {
+            if (!ClockForm || !ClockForm->isVisible())
+                StopAnsweringLaterStarts();
+        });
+    });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
         orv::Guarded([] {
+            StopAnsweringLaterStarts();
             if (ClockForm)
                 ClockForm->close();
         });
@@ -284,6 +338,7 @@ void RunClock(QApplication& app, Running& state) {
     env.Desktop = state.desktop.get();
     state.form = std::make_unique<TClockForm>(std::move(env));
     state.form->show();
+    ListenForLaterStarts(state);
 #if defined(__GLIBC__)
     // Start-up frees much of what it took (the font configuration, the
     // probe of the digits at the first tick), but the C library keeps
@@ -299,6 +354,7 @@ void RunClock(QApplication& app, Running& state) {
 void EndClock(Running& state) {
     if (terminationRequested)
         orv::SetAppErrorHandler(PrintToStderr);
+    StopAnsweringLaterStarts();
     state.form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.server.reset();
@@ -312,13 +368,13 @@ int RunOrvTimer(int argc, char** argv) {
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
         return *answered;
     orv::PrepareDesktopPlatform();
-    QCoreApplication::setApplicationName(ExecutableName(argc > 0 ? argv[0] : ""));
 
     Running state;
     running = &state;
-    if (!BecomePrimary(state) || terminationRequested) {
+    const Start start = BecomePrimary(state);
+    if (start != Start::Clock || terminationRequested) {
         running = nullptr;
-        return 0;
+        return start == Start::GaveUp && !terminationRequested ? NoHandoverExitCode : 0;
     }
 
     toolkitHandler = qInstallMessageHandler(OnToolkitMessage);
@@ -329,7 +385,6 @@ int RunOrvTimer(int argc, char** argv) {
 
     NameApplication();
     state.desktop = orv::MakeDesktop();
-    ListenForLaterStarts(state);
     ConnectEndings(app, state);
     if (!terminationRequested)
         RunClock(app, state);

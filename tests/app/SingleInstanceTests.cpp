@@ -1,6 +1,8 @@
 // The single-instance rule inside one process: the folder it lives in, the
-// lock, the takeover of a dead copy's lock and socket, the request that shows
-// the running copy, and what the listener does with peers that misbehave.
+// display it is kept for, the lock and whatever stands in its place, the
+// takeover of a dead copy's lock and socket, the request that shows the
+// running copy, and what the listener does with peers that misbehave or
+// flood it.
 
 #include "SingleInstance.h"
 
@@ -8,16 +10,22 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -26,8 +34,15 @@
 #include <unistd.h>
 
 using namespace std::chrono_literals;
+using Outcome = orv::InstanceLock::Outcome;
 
 namespace {
+
+constexpr uid_t OtherUid = 65534;
+
+bool Root() {
+    return ::geteuid() == 0;
+}
 
 // The id of a process that has ended.
 qint64 DeadPid() {
@@ -39,34 +54,54 @@ qint64 DeadPid() {
 }
 
 // The running copy's side: the lock held and the listener up, counting the
-// requests to show the strip.
+// raises of the strip. A raise costs about what the X requests of a real one
+// do, so that a listener that raises once per request falls behind.
 struct RunningCopy {
     QTemporaryDir folder;
-    orv::InstanceLock lock{folder.path()};
+    orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
+    orv::InstanceLock lock{place};
     int shown = 0;
+    bool hasStrip = true;
     std::unique_ptr<orv::InstanceServer> server;
 
     bool Start() {
-        if (!lock.TryBecomePrimary())
+        if (lock.TryTake() != Outcome::Taken)
             return false;
-        server = std::make_unique<orv::InstanceServer>(folder.path(), [this] { ++shown; });
+        server = std::make_unique<orv::InstanceServer>(place, [this] {
+            ++shown;
+            const auto until = std::chrono::steady_clock::now() + 1ms;
+            while (std::chrono::steady_clock::now() < until) {
+            }
+            return hasStrip;
+        });
         return server->Listening();
     }
-    QString Folder() const { return folder.path(); }
 };
 
-// What a folder candidate is made into before the choice.
-enum class Made { Nothing, Private, OpenToOthers, LinkToPrivate, File, Foreign, TooLong };
+// A later start in another thread, while this one runs the listener's loop.
+std::future<orv::Answer> AskInBackground(const orv::InstancePlace& place,
+                                         std::chrono::milliseconds patience = 2s) {
+    return std::async(std::launch::async,
+                      [place, patience] { return orv::AskRunningCopyToShow(place, patience); });
+}
+
+bool Ready(const std::future<orv::Answer>& answer) {
+    return answer.wait_for(0s) == std::future_status::ready;
+}
+
+// What a folder is made into before the choice.
+enum class Made { Nothing, Private, OpenToOthers, Shared, LinkToPrivate, File, Foreign };
 
 // Makes `path` into `made`; false when that needs powers this test lacks.
 bool Make(const QByteArray& path, Made made) {
     switch (made) {
     case Made::Nothing:
-    case Made::TooLong:
         return true;
     case Made::Private:
         return ::mkdir(path, 0700) == 0;
     case Made::OpenToOthers:
+        return ::mkdir(path, 0700) == 0 && ::chmod(path, 0755) == 0;
+    case Made::Shared:
         return ::mkdir(path, 0700) == 0 && ::chmod(path, 0777) == 0;
     case Made::LinkToPrivate:
         return ::mkdir(path + ".target", 0700) == 0 && ::symlink(path + ".target", path) == 0;
@@ -75,15 +110,15 @@ bool Make(const QByteArray& path, Made made) {
         return fd >= 0 && ::close(fd) == 0;
     }
     case Made::Foreign:
-        return ::geteuid() == 0 && ::mkdir(path, 0700) == 0 && ::chown(path, 65534, 65534) == 0;
+        return Root() && ::mkdir(path, 0700) == 0 && ::chown(path, OtherUid, OtherUid) == 0;
     }
     return false;
 }
 
-sockaddr_un AddressOf(const QString& folder) {
+sockaddr_un AddressOf(const orv::InstancePlace& place) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(orv::ServerPath(folder));
+    const QByteArray path = QFile::encodeName(place.SocketPath());
     std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     return address;
 }
@@ -98,18 +133,85 @@ int ConnectTo(const sockaddr_un& address) {
     return -1;
 }
 
-int ConnectRaw(const QString& folder) {
-    return ConnectTo(AddressOf(folder));
+// The other end has closed the connection; what it said before is in `said`.
+bool ClosedByPeer(int fd, QByteArray* said = nullptr) {
+    for (;;) {
+        pollfd readable{fd, POLLIN, 0};
+        if (::poll(&readable, 1, 0) <= 0)
+            return false;
+        char chunk[64];
+        const ssize_t got = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (got > 0 && said)
+            said->append(chunk, got);
+        if (got == 0 || (got < 0 && errno == ECONNRESET))
+            return true;
+        if (got < 0)
+            return false;
+    }
 }
 
-// The other end has closed the connection.
-bool ClosedByPeer(int fd) {
-    pollfd readable{fd, POLLIN, 0};
-    if (::poll(&readable, 1, 0) <= 0)
-        return false;
-    char byte;
-    const ssize_t got = ::recv(fd, &byte, 1, MSG_DONTWAIT);
-    return got == 0 || (got < 0 && errno == ECONNRESET);
+// Another process of the user's; killed when this ends.
+class Child {
+public:
+    template <class Body> explicit Child(Body body) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            body(ready[1]);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ready_ = ready[0];
+    }
+    ~Child() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (ready_ >= 0)
+            ::close(ready_);
+    }
+    bool Started() const { return pid_ > 0 && ready_ >= 0; }
+    // The child has written to its end of the pipe, or has ended.
+    bool Ready() const {
+        pollfd done{ready_, POLLIN, 0};
+        return ::poll(&done, 1, 0) > 0;
+    }
+    char Said() const {
+        char c = 0;
+        return ::read(ready_, &c, 1) == 1 ? c : 0;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int ready_ = -1;
+};
+
+void Tell(int fd, char c) {
+    [[maybe_unused]] const ssize_t n = ::write(fd, &c, 1);
+}
+
+// What stands at the lock's path before a start.
+enum class AtLock {
+    Missing,
+    HeldByLiveCopy,
+    StaleGarbage,
+    StaleOldFormat,
+    Empty,
+    Folder,
+    Fifo,
+    LinkElsewhere,
+    DanglingLink,
+    OtherUsersFile,
+    HeldByOtherUser,
+};
+
+QByteArray ReadAll(const QByteArray& path) {
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 } // namespace
@@ -118,115 +220,441 @@ class SingleInstanceTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void folderIsPrivateAndNeverRelative_data();
-    void folderIsPrivateAndNeverRelative();
-    void onlyOneCopyHoldsTheLock();
+    void folderIsPrivateAndNeverSomeoneElses_data();
+    void folderIsPrivateAndNeverSomeoneElses();
+    void displayKey_data();
+    void displayKey();
+    void whatStandsAtTheLockPath_data();
+    void whatStandsAtTheLockPath();
+    void startsAtOnceTakeOneLock_data();
+    void startsAtOnceTakeOneLock();
+    void onlyOneCopyPerDisplay();
     void deadCopysLockAndSocketAreTakenOver();
     void laterStartShowsTheRunningCopy();
-    void laterStartWithoutRunningCopyGivesUp();
+    void laterStartWithoutRunningCopyHearsNothing();
+    void endingCopySendsLaterStartsBackToItsLock();
+    void requestsOfAPassComeToOneRaise();
     void misbehavingPeerIsDropped_data();
     void misbehavingPeerIsDropped();
+    void tickRunsOnTimeWhileFlooded_data();
+    void tickRunsOnTimeWhileFlooded();
     void acceptResumesOnceDescriptorsAreFree();
     void crowdOfIdlePeersLeavesRoomForARequest();
 };
 
-void SingleInstanceTests::folderIsPrivateAndNeverRelative_data() {
+void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses_data() {
     QTest::addColumn<Made>("runtime");
-    QTest::addColumn<bool>("runtimeRelative");
-    QTest::addColumn<Made>("own");
-    QTest::addColumn<QString>("chosen"); // "runtime", "own" or "" for none
+    QTest::addColumn<QByteArray>("runtimeAs"); // "" for the made folder, else this path
+    QTest::addColumn<QByteArray>("cache");     // "home", "xdg", "xdg-shared", "none"
+    QTest::addColumn<Made>("cacheOurs");       // <cache>/orvtimer before the start
+    QTest::addColumn<Made>("tmpOurs");         // <tmp>/orvtimer-<uid> before the start
+    QTest::addColumn<QByteArray>("chosen");    // "runtime", "cache", "tmp" or "" for none
+    QTest::addColumn<QString>("why");          // a warning that says why, or ""
 
-    QTest::addRow("runtime folder private") << Made::Private << false << Made::Nothing << "runtime";
-    QTest::addRow("runtime folder unset") << Made::Nothing << false << Made::Nothing << "own";
-    QTest::addRow("runtime folder relative") << Made::Private << true << Made::Nothing << "own";
-    QTest::addRow("runtime folder open to others")
-        << Made::OpenToOthers << false << Made::Nothing << "own";
-    QTest::addRow("runtime folder a link")
-        << Made::LinkToPrivate << false << Made::Nothing << "own";
-    QTest::addRow("runtime folder a file") << Made::File << false << Made::Nothing << "own";
+    const QByteArray tooLong = QByteArray(100, 'r');
+    QTest::addRow("runtime folder fine")
+        << Made::Private << QByteArray() << QByteArray("home") << Made::Nothing << Made::Nothing
+        << QByteArray("runtime") << "";
+    QTest::addRow("runtime folder unset")
+        << Made::Nothing << QByteArray() << QByteArray("home") << Made::Nothing << Made::Nothing
+        << QByteArray("cache") << "";
     QTest::addRow("runtime folder another user's")
-        << Made::Foreign << false << Made::Nothing << "own";
+        << Made::Foreign << QByteArray() << QByteArray("home") << Made::Nothing << Made::Nothing
+        << QByteArray("cache") << "runtime not used: it belongs to uid 65534";
+    QTest::addRow("runtime folder 0755") << Made::OpenToOthers << QByteArray() << QByteArray("home")
+                                         << Made::Nothing << Made::Nothing << QByteArray("cache")
+                                         << "runtime not used: others may enter it \\(mode 0755\\)";
+    QTest::addRow("runtime folder relative")
+        << Made::Private << QByteArray("runtime") << QByteArray("home") << Made::Nothing
+        << Made::Nothing << QByteArray("cache") << "runtime not used: it is no absolute path";
     QTest::addRow("runtime folder too long for a socket")
-        << Made::TooLong << false << Made::Nothing << "own";
-    QTest::addRow("own folder kept from before")
-        << Made::Nothing << false << Made::Private << "own";
-    QTest::addRow("own folder open to others")
-        << Made::Nothing << false << Made::OpenToOthers << "";
-    QTest::addRow("own folder a link") << Made::Nothing << false << Made::LinkToPrivate << "";
-    QTest::addRow("own folder a file") << Made::Nothing << false << Made::File << "";
-    QTest::addRow("own folder another user's") << Made::Nothing << false << Made::Foreign << "";
+        << Made::Private << tooLong << QByteArray("home") << Made::Nothing << Made::Nothing
+        << QByteArray("cache") << "r not used: a socket path in it would be too long";
+    QTest::addRow("runtime folder a link")
+        << Made::LinkToPrivate << QByteArray() << QByteArray("home") << Made::Nothing
+        << Made::Nothing << QByteArray("cache") << "runtime not used: it is a link";
+    QTest::addRow("runtime folder a file")
+        << Made::File << QByteArray() << QByteArray("home") << Made::Nothing << Made::Nothing
+        << QByteArray("cache") << "runtime not used: it is no folder";
+    QTest::addRow("runtime unset, another user made the tmp folder")
+        << Made::Nothing << QByteArray() << QByteArray("home") << Made::Nothing << Made::Foreign
+        << QByteArray("cache") << "";
+    QTest::addRow("runtime unset, XDG_CACHE_HOME set")
+        << Made::Nothing << QByteArray() << QByteArray("xdg") << Made::Nothing << Made::Nothing
+        << QByteArray("cache") << "";
+    QTest::addRow("cache folder kept from before")
+        << Made::Nothing << QByteArray() << QByteArray("xdg") << Made::Private << Made::Nothing
+        << QByteArray("cache") << "";
+    QTest::addRow("cache folder another user's")
+        << Made::Nothing << QByteArray() << QByteArray("xdg") << Made::Foreign << Made::Nothing
+        << QByteArray("tmp") << "orvtimer not used: it belongs to uid 65534";
+    QTest::addRow("cache folder open to others")
+        << Made::Nothing << QByteArray() << QByteArray("xdg") << Made::Shared << Made::Nothing
+        << QByteArray("tmp") << "orvtimer not used: others may enter it \\(mode 0777\\)";
+    QTest::addRow("cache base writable by others")
+        << Made::Nothing << QByteArray() << QByteArray("xdg-shared") << Made::Nothing
+        << Made::Nothing << QByteArray("tmp") << "cache folder .* not used: others may write in it";
+    QTest::addRow("no home, tmp folder made")
+        << Made::Nothing << QByteArray() << QByteArray("none") << Made::Nothing << Made::Nothing
+        << QByteArray("tmp") << "";
+    QTest::addRow("no home, tmp folder kept from before")
+        << Made::Nothing << QByteArray() << QByteArray("none") << Made::Nothing << Made::Private
+        << QByteArray("tmp") << "";
+    QTest::addRow("no home, tmp folder another user's")
+        << Made::Nothing << QByteArray() << QByteArray("none") << Made::Nothing << Made::Foreign
+        << QByteArray() << "orvtimer-[0-9]+ not used: it belongs to uid 65534";
+    QTest::addRow("no home, tmp folder open to others")
+        << Made::Nothing << QByteArray() << QByteArray("none") << Made::Nothing << Made::Shared
+        << QByteArray() << "orvtimer-[0-9]+ not used: others may enter it";
+    QTest::addRow("no home, tmp folder a link")
+        << Made::Nothing << QByteArray() << QByteArray("none") << Made::Nothing
+        << Made::LinkToPrivate << QByteArray() << "orvtimer-[0-9]+ not used: it is a link";
 }
 
-void SingleInstanceTests::folderIsPrivateAndNeverRelative() {
+void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses() {
     QFETCH(Made, runtime);
-    QFETCH(bool, runtimeRelative);
-    QFETCH(Made, own);
-    QFETCH(QString, chosen);
+    QFETCH(QByteArray, runtimeAs);
+    QFETCH(QByteArray, cache);
+    QFETCH(Made, cacheOurs);
+    QFETCH(Made, tmpOurs);
+    QFETCH(QByteArray, chosen);
+    QFETCH(QString, why);
 
-    QTemporaryDir tmp; // stands for /tmp
-    QVERIFY(tmp.isValid());
-    const QByteArray tmpDir = QFile::encodeName(tmp.path());
-    QByteArray runtimeDir;
-    if (runtime == Made::TooLong) {
-        runtimeDir = tmpDir + '/' + QByteArray(100, 'r');
-        QVERIFY(::mkdir(runtimeDir, 0700) == 0);
-    } else if (runtime != Made::Nothing) {
-        runtimeDir = tmpDir + "/runtime";
-        if (!Make(runtimeDir, runtime))
-            QSKIP("making a folder another user's needs root");
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QByteArray root = QFile::encodeName(scratch.path());
+    orv::InstanceEnv env;
+    env.hostName = "test/host"; // made safe for a file name
+    env.tmpDir = root + "/tmp";
+    QVERIFY(::mkdir(env.tmpDir, 0700) == 0);
+    const QByteArray home = root + "/home";
+    QVERIFY(::mkdir(home, 0700) == 0);
+    QByteArray cacheBase = home + "/.cache";
+    if (cache == "home") {
+        env.home = home;
+    } else if (cache == "xdg" || cache == "xdg-shared") {
+        cacheBase = root + "/xdg-cache";
+        QVERIFY(::mkdir(cacheBase, 0700) == 0);
+        if (cache == "xdg-shared")
+            QVERIFY(::chmod(cacheBase, 0777) == 0);
+        env.cacheHome = cacheBase + '/';
+        env.home = home;
     }
-    const QByteArray ownDir = tmpDir + "/orvtimer-" + QByteArray::number(::geteuid());
-    if (!Make(ownDir, own))
+
+    if (runtimeAs.isEmpty()) {
+        env.runtimeDir = runtime == Made::Nothing ? QByteArray() : root + "/runtime";
+    } else if (runtimeAs.startsWith('r') && runtimeAs.size() > 10) {
+        env.runtimeDir = root + '/' + runtimeAs;
+    } else {
+        env.runtimeDir = runtimeAs;
+        QVERIFY(QDir::setCurrent(scratch.path()));
+    }
+    const QByteArray runtimeMade = runtimeAs.size() > 10 ? env.runtimeDir : root + "/runtime";
+    const QByteArray ours = cacheBase + "/orvtimer";
+    const QByteArray tmpOwn = env.tmpDir + "/orvtimer-" + QByteArray::number(::geteuid());
+    if (!Make(runtime == Made::Nothing ? QByteArray() : runtimeMade, runtime) ||
+        !Make(ours, cacheOurs) || !Make(tmpOwn, tmpOurs))
         QSKIP("making a folder another user's needs root");
-    if (runtimeRelative) {
-        QVERIFY(QDir::setCurrent(tmp.path()));
-        runtimeDir = "runtime";
-    }
+    struct stat tmpBefore {};
+    ::lstat(tmpOwn, &tmpBefore);
+    if (!why.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(why));
 
-    const QString folder = orv::ChooseInstanceFolder(runtimeDir, tmpDir);
+    const QString folder = orv::ChooseInstanceFolder(env, QStringLiteral("x0"));
     QDir::setCurrent(QDir::rootPath());
 
-    const QByteArray expected = chosen == "runtime" ? runtimeDir
-                                : chosen == "own"   ? ownDir
+    const QByteArray expected = chosen == "runtime" ? runtimeMade
+                                : chosen == "cache" ? ours + "/test_host"
+                                : chosen == "tmp"   ? tmpOwn
                                                     : QByteArray();
     QCOMPARE(QFile::encodeName(folder), expected);
-    if (chosen == "own") {
+    if (!expected.isEmpty()) {
         struct stat st {};
-        QVERIFY(::lstat(ownDir, &st) == 0);
+        QVERIFY(::lstat(expected, &st) == 0);
         QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_uid, ::geteuid());
         QCOMPARE(st.st_mode & 0777, mode_t(0700));
+    }
+    if (chosen != "tmp" && tmpOurs != Made::Nothing) { // someone else's stays as it was
+        struct stat tmpAfter {};
+        QVERIFY(::lstat(tmpOwn, &tmpAfter) == 0);
+        QCOMPARE(tmpAfter.st_mode, tmpBefore.st_mode);
+        QCOMPARE(tmpAfter.st_uid, tmpBefore.st_uid);
     }
 }
 
-void SingleInstanceTests::onlyOneCopyHoldsTheLock() {
+void SingleInstanceTests::displayKey_data() {
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QString>("key");
+
+    QTest::addRow(":0") << QByteArray(":0") << QByteArray() << QByteArray() << "x0";
+    QTest::addRow(":0.0 is :0") << QByteArray(":0.0") << QByteArray() << QByteArray() << "x0";
+    QTest::addRow("unix:0 is :0") << QByteArray("unix:0") << QByteArray() << QByteArray() << "x0";
+    QTest::addRow("unix/:0.1 is :0")
+        << QByteArray("unix/:0.1") << QByteArray() << QByteArray() << "x0";
+    QTest::addRow(":1") << QByteArray(":1.0") << QByteArray() << QByteArray() << "x1";
+    QTest::addRow("host:0 is another display")
+        << QByteArray("Host.Example:0") << QByteArray() << QByteArray() << "x0-host.example";
+    QTest::addRow("tcp/host:10.0")
+        << QByteArray("tcp/host:10.0") << QByteArray() << QByteArray() << "x10-host";
+    QTest::addRow("IPv6 host") << QByteArray("::1:2") << QByteArray() << QByteArray() << "x2-__1";
+    QTest::addRow("launchd socket path") << QByteArray("/tmp/launch-x/org.x:0") << QByteArray()
+                                         << QByteArray() << "x0-_tmp_launch-x_org.x";
+    QTest::addRow("no number") << QByteArray("../garbage") << QByteArray() << QByteArray()
+                               << "x-_._garbage";
+    QTest::addRow("no display at all") << QByteArray() << QByteArray() << QByteArray() << "";
+    QTest::addRow("XWayland first")
+        << QByteArray(":0") << QByteArray("wayland-1") << QByteArray("xcb;wayland") << "x0";
+    QTest::addRow("Wayland chosen")
+        << QByteArray(":0") << QByteArray("wayland-1") << QByteArray("wayland") << "wl-wayland-1";
+    QTest::addRow("Wayland only") << QByteArray() << QByteArray("/run/user/1/wl 2")
+                                  << QByteArray("xcb;wayland") << "wl-_run_user_1_wl_2";
+    QTest::addRow("Wayland without a socket name")
+        << QByteArray() << QByteArray() << QByteArray("wayland-egl") << "wl-wayland-0";
+    QTest::addRow("a long host ends in a digest")
+        << QByteArray(QByteArray(60, 'h') + ":0") << QByteArray() << QByteArray()
+        << "x0-" + QString(31, QLatin1Char('h')) + "-c23fbf00";
+}
+
+void SingleInstanceTests::displayKey() {
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, platform);
+    QFETCH(QString, key);
+    orv::InstanceEnv env;
+    env.display = display;
+    env.waylandDisplay = wayland;
+    env.platform = platform;
+    QCOMPARE(orv::DisplayKey(env), key);
+}
+
+void SingleInstanceTests::whatStandsAtTheLockPath_data() {
+    QTest::addColumn<AtLock>("at");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("why"); // a warning that says why, or ""
+
+    QTest::addRow("missing") << AtLock::Missing << Outcome::Taken << "";
+    QTest::addRow("regular, held by a live copy")
+        << AtLock::HeldByLiveCopy << Outcome::HeldByLiveCopy << "";
+    QTest::addRow("regular, garbage of a dead copy")
+        << AtLock::StaleGarbage << Outcome::Taken << "";
+    QTest::addRow("regular, older format of a dead copy")
+        << AtLock::StaleOldFormat << Outcome::Taken << "";
+    QTest::addRow("empty") << AtLock::Empty << Outcome::Taken << "";
+    QTest::addRow("folder") << AtLock::Folder << Outcome::Taken << "was a folder; renamed to";
+    QTest::addRow("FIFO") << AtLock::Fifo << Outcome::Taken << "was a FIFO; removed";
+    QTest::addRow("link to a file elsewhere")
+        << AtLock::LinkElsewhere << Outcome::Taken << "was a link; removed";
+    QTest::addRow("dangling link")
+        << AtLock::DanglingLink << Outcome::Taken << "was a link; removed";
+    QTest::addRow("another user's file")
+        << AtLock::OtherUsersFile << Outcome::Unusable << "belongs to uid 65534 and is left alone";
+    QTest::addRow("held by a live copy of another user")
+        << AtLock::HeldByOtherUser << Outcome::Unusable << "belongs to uid 65534 and is left alone";
+}
+
+void SingleInstanceTests::whatStandsAtTheLockPath() {
+    QFETCH(AtLock, at);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, why);
+
     QTemporaryDir folder;
-    auto first = std::make_unique<orv::InstanceLock>(folder.path());
-    orv::InstanceLock second(folder.path());
+    QTemporaryDir elsewhere;
+    const orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
+    const QByteArray path = QFile::encodeName(place.LockPath());
+    const QByteArray target = QFile::encodeName(elsewhere.filePath(QStringLiteral("precious")));
+    const QByteArray precious = "not ours to change\n";
+    const auto write = [&](const QByteArray& file, const QByteArray& bytes) {
+        QFile out(QFile::decodeName(file));
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    };
+    std::unique_ptr<orv::InstanceLock> live;
+    std::unique_ptr<Child> otherUser;
+    switch (at) {
+    case AtLock::Missing:
+        break;
+    case AtLock::HeldByLiveCopy:
+        live = std::make_unique<orv::InstanceLock>(place);
+        QCOMPARE(live->TryTake(), Outcome::Taken);
+        break;
+    case AtLock::StaleGarbage:
+        QVERIFY(write(path, QByteArray("\x7f\0garbage\xff\n", 11) + QByteArray(5000, 'g')));
+        break;
+    case AtLock::StaleOldFormat:
+        QVERIFY(write(path, "123456\norvtimer\nhost\n\n"));
+        break;
+    case AtLock::Empty:
+        QVERIFY(write(path, {}));
+        break;
+    case AtLock::Folder:
+        QVERIFY(::mkdir(path, 0700) == 0);
+        QVERIFY(write(path + "/inside", precious));
+        break;
+    case AtLock::Fifo:
+        QVERIFY(::mkfifo(path, 0600) == 0);
+        break;
+    case AtLock::LinkElsewhere:
+        QVERIFY(write(target, precious));
+        QVERIFY(::symlink(target, path) == 0);
+        break;
+    case AtLock::DanglingLink:
+        QVERIFY(::symlink(target, path) == 0);
+        break;
+    case AtLock::OtherUsersFile:
+    case AtLock::HeldByOtherUser:
+        if (!Root())
+            QSKIP("a file of another user's needs root");
+        QVERIFY(write(path, precious));
+        QVERIFY(::chown(path, OtherUid, OtherUid) == 0);
+        if (at == AtLock::HeldByOtherUser) {
+            QVERIFY(::chmod(QFile::encodeName(folder.path()), 0711) == 0); // for its open
+            otherUser = std::make_unique<Child>([&](int ready) {
+                if (::setgid(OtherUid) != 0 || ::setuid(OtherUid) != 0)
+                    ::_exit(1);
+                const int fd = ::open(path.constData(), O_RDWR);
+                if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                    ::_exit(1);
+                Tell(ready, 'l');
+                ::pause();
+            });
+            QVERIFY(otherUser->Started());
+            QTRY_VERIFY(otherUser->Ready());
+            QCOMPARE(otherUser->Said(), 'l');
+        }
+        break;
+    }
+    struct stat before {};
+    ::lstat(path, &before);
+    if (!why.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(why));
 
-    QVERIFY(first->TryBecomePrimary());
-    QVERIFY(first->Held());
-    QVERIFY(!second.TryBecomePrimary());
-    QVERIFY(!second.Held());
+    orv::InstanceLock lock(place);
+    QElapsedTimer took;
+    took.start();
+    QCOMPARE(lock.TryTake(), outcome);
+    QVERIFY2(took.elapsed() < 500, "the lock never waits");
+    QCOMPARE(lock.Held(), outcome == Outcome::Taken);
 
-    first.reset();
-    QVERIFY(second.TryBecomePrimary());
+    if (outcome == Outcome::Taken) {
+        struct stat st {};
+        QVERIFY(::lstat(path, &st) == 0);
+        QVERIFY(S_ISREG(st.st_mode));
+        QCOMPARE(ReadAll(path), QByteArray::number(::getpid()) + '\n');
+        // Another copy now finds it held.
+        orv::InstanceLock second(place);
+        QCOMPARE(second.TryTake(), Outcome::HeldByLiveCopy);
+    } else {
+        struct stat st {};
+        QVERIFY(::lstat(path, &st) == 0);
+        QCOMPARE(st.st_ino, before.st_ino);
+    }
+    if (at == AtLock::Folder) {
+        const QStringList aside =
+            QDir(folder.path())
+                .entryList({QStringLiteral("*.set-aside-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(ReadAll(QFile::encodeName(folder.filePath(aside.first() + "/inside"))), precious);
+    }
+    if (at == AtLock::LinkElsewhere)
+        QCOMPARE(ReadAll(target), precious);
+    if (at == AtLock::DanglingLink)
+        QVERIFY(!QFile::exists(QFile::decodeName(target)));
+    if (at == AtLock::OtherUsersFile || at == AtLock::HeldByOtherUser)
+        QCOMPARE(ReadAll(path), precious);
+
+    lock.Release();
+    struct stat after {};
+    if (outcome == Outcome::Taken)
+        QVERIFY2(::lstat(path, &after) != 0, "a released lock leaves no file");
+}
+
+// Many starts at the same moment, each finding the same thing at the lock's
+// path: exactly one takes the lock, even where they set it aside first.
+void SingleInstanceTests::startsAtOnceTakeOneLock_data() {
+    QTest::addColumn<AtLock>("at");
+    QTest::addRow("missing") << AtLock::Missing;
+    QTest::addRow("FIFO") << AtLock::Fifo;
+    QTest::addRow("folder") << AtLock::Folder;
+    QTest::addRow("dangling link") << AtLock::DanglingLink;
+}
+
+void SingleInstanceTests::startsAtOnceTakeOneLock() {
+    QFETCH(AtLock, at);
+    QTemporaryDir folder;
+    const orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
+    const QByteArray path = QFile::encodeName(place.LockPath());
+    if (at == AtLock::Fifo)
+        QVERIFY(::mkfifo(path, 0600) == 0);
+    if (at == AtLock::Folder)
+        QVERIFY(::mkdir(path, 0700) == 0);
+    if (at == AtLock::DanglingLink)
+        QVERIFY(::symlink(path + ".nowhere", path) == 0);
+
+    int go[2];
+    QVERIFY(::pipe(go) == 0);
+    std::vector<std::unique_ptr<Child>> starts;
+    for (int i = 0; i < 12; ++i) {
+        starts.push_back(std::make_unique<Child>([&](int ready) {
+            ::close(go[1]);
+            char c;
+            [[maybe_unused]] const ssize_t n = ::read(go[0], &c, 1); // all start together
+            QLoggingCategory::setFilterRules(QStringLiteral("orv.instance.warning=false"));
+            orv::InstanceLock lock(place);
+            const Outcome outcome = lock.TryTake();
+            Tell(ready, outcome == Outcome::Taken            ? 't'
+                        : outcome == Outcome::HeldByLiveCopy ? 'h'
+                                                             : 'u');
+            ::pause(); // holding it while the others try
+        }));
+        QVERIFY(starts.back()->Started());
+    }
+    ::close(go[0]);
+    ::close(go[1]); // go
+    QString said;
+    for (const auto& start : starts) {
+        QTRY_VERIFY(start->Ready());
+        said += QLatin1Char(start->Said());
+    }
+    QCOMPARE(said.count(QLatin1Char('t')), 1);
+    QCOMPARE(said.count(QLatin1Char('h')), 11);
+}
+
+// The lock and the socket of one display are not another's.
+void SingleInstanceTests::onlyOneCopyPerDisplay() {
+    QTemporaryDir folder;
+    const orv::InstancePlace first{folder.path(), QStringLiteral("x0")};
+    const orv::InstancePlace other{folder.path(), QStringLiteral("x1")};
+    QVERIFY(first.LockPath() != other.LockPath());
+    QVERIFY(first.SocketPath() != other.SocketPath());
+
+    auto onFirst = std::make_unique<orv::InstanceLock>(first);
+    orv::InstanceLock onOther(other);
+    orv::InstanceLock againOnFirst(first);
+    QCOMPARE(onFirst->TryTake(), Outcome::Taken);
+    QCOMPARE(onOther.TryTake(), Outcome::Taken);
+    QCOMPARE(againOnFirst.TryTake(), Outcome::HeldByLiveCopy);
+
+    onFirst.reset();
+    QCOMPARE(againOnFirst.TryTake(), Outcome::Taken);
 }
 
 void SingleInstanceTests::deadCopysLockAndSocketAreTakenOver() {
     QTemporaryDir folder;
+    const orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
     {
-        QFile lock(orv::LockFilePath(folder.path()));
+        QFile lock(place.LockPath());
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(QByteArray::number(DeadPid()) + '\n' +
                    QCoreApplication::applicationName().toUtf8() + "\n\n");
-        QFile socket(orv::ServerPath(folder.path()));
+        QFile socket(place.SocketPath());
         QVERIFY(socket.open(QIODevice::WriteOnly));
     }
 
-    orv::InstanceLock lock(folder.path());
-    QVERIFY(lock.TryBecomePrimary());
-    QVERIFY(lock.Held());
-    orv::InstanceServer server(folder.path(), [] {});
+    orv::InstanceLock lock(place);
+    QCOMPARE(lock.TryTake(), Outcome::Taken);
+    orv::InstanceServer server(place, [] { return true; });
     QVERIFY(server.Listening());
 }
 
@@ -234,18 +662,70 @@ void SingleInstanceTests::laterStartShowsTheRunningCopy() {
     RunningCopy copy;
     QVERIFY(copy.Start());
 
-    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
-    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
-    QTRY_COMPARE(copy.shown, 2);
+    for (int i = 1; i <= 2; ++i) {
+        auto answer = AskInBackground(copy.place);
+        QTRY_VERIFY(Ready(answer));
+        QCOMPARE(answer.get(), orv::Answer::Shown);
+        QCOMPARE(copy.shown, i);
+    }
 }
 
-void SingleInstanceTests::laterStartWithoutRunningCopyGivesUp() {
+void SingleInstanceTests::laterStartWithoutRunningCopyHearsNothing() {
     QTemporaryDir folder;
+    const orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
     QElapsedTimer elapsed;
     elapsed.start();
-    QVERIFY(!orv::AskRunningCopyToShow(folder.path(), 300ms));
-    QVERIFY(elapsed.elapsed() >= 300);
-    QVERIFY(elapsed.elapsed() < 1000);
+    QCOMPARE(orv::AskRunningCopyToShow(place, 2s), orv::Answer::None);
+    QVERIFY(elapsed.elapsed() < 500); // the start waits for the lock instead
+}
+
+// A copy whose strip is gone answers "ending"; one that has closed its
+// listener hangs up on a start whose request waits for its raise.
+void SingleInstanceTests::endingCopySendsLaterStartsBackToItsLock() {
+    RunningCopy copy;
+    QVERIFY(copy.Start());
+    copy.hasStrip = false;
+    auto answer = AskInBackground(copy.place);
+    QTRY_VERIFY(Ready(answer));
+    QCOMPARE(answer.get(), orv::Answer::Ending);
+
+    copy.hasStrip = true;
+    auto first = AskInBackground(copy.place); // raises now
+    QTRY_VERIFY(Ready(first));
+    QCOMPARE(first.get(), orv::Answer::Shown);
+    const int peer = ConnectTo(AddressOf(copy.place));
+    QVERIFY(peer >= 0);
+    QCOMPARE(::send(peer, "show\n", 5, MSG_NOSIGNAL), ssize_t(5));
+    QTest::qWait(50); // read; its raise waits for the gap between raises
+    const int shownBefore = copy.shown;
+    copy.server->Close();
+    QByteArray said;
+    QTRY_VERIFY(ClosedByPeer(peer, &said));
+    ::close(peer);
+    QCOMPARE(said, QByteArray());
+    QTest::qWait(300);
+    QCOMPARE(copy.shown, shownBefore);
+    QVERIFY(!QFile::exists(copy.place.SocketPath()));
+    QCOMPARE(orv::AskRunningCopyToShow(copy.place, 500ms), orv::Answer::None);
+}
+
+// Requests that arrive together are answered by one raise.
+void SingleInstanceTests::requestsOfAPassComeToOneRaise() {
+    RunningCopy copy;
+    QVERIFY(copy.Start());
+    std::vector<int> peers;
+    for (int i = 0; i < 12; ++i) {
+        peers.push_back(ConnectTo(AddressOf(copy.place)));
+        QVERIFY(peers.back() >= 0);
+        QCOMPARE(::send(peers.back(), "show\n", 5, MSG_NOSIGNAL), ssize_t(5));
+    }
+    for (const int peer : peers) {
+        QByteArray said;
+        QTRY_VERIFY(ClosedByPeer(peer, &said));
+        QCOMPARE(said, QByteArray("shown\n"));
+        ::close(peer);
+    }
+    QCOMPARE(copy.shown, 1);
 }
 
 void SingleInstanceTests::misbehavingPeerIsDropped_data() {
@@ -253,6 +733,7 @@ void SingleInstanceTests::misbehavingPeerIsDropped_data() {
     QTest::addColumn<int>("withinMs"); // a silent peer is given a second
     QTest::addRow("line far longer than a request") << QByteArray(4096, 'x') << 500;
     QTest::addRow("long line before a request") << QByteArray(100, 'x') + "\nshow\n" << 500;
+    QTest::addRow("unknown request") << QByteArray("hide\n") << 500;
     QTest::addRow("silent peer") << QByteArray() << 3000;
 }
 
@@ -262,17 +743,84 @@ void SingleInstanceTests::misbehavingPeerIsDropped() {
     RunningCopy copy;
     QVERIFY(copy.Start());
 
-    const int peer = ConnectRaw(copy.Folder());
+    const int peer = ConnectTo(AddressOf(copy.place));
     QVERIFY(peer >= 0);
     QCOMPARE(::send(peer, sent.constData(), std::size_t(sent.size()), MSG_NOSIGNAL),
              ssize_t(sent.size()));
-    QTRY_VERIFY_WITH_TIMEOUT(ClosedByPeer(peer), withinMs);
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT(ClosedByPeer(peer, &said), withinMs);
     ::close(peer);
+    QCOMPARE(said, QByteArray());
     QCOMPARE(copy.shown, 0);
 
     // The listener goes on serving others.
-    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
-    QTRY_COMPARE(copy.shown, 1);
+    auto answer = AskInBackground(copy.place);
+    QTRY_VERIFY(Ready(answer));
+    QCOMPARE(answer.get(), orv::Answer::Shown);
+    QCOMPARE(copy.shown, 1);
+}
+
+// Another local process floods the socket for a second and a half: a timer
+// of this loop, as the strip's tick, still fires on time, and the strip is
+// raised a few times, not once per request.
+void SingleInstanceTests::tickRunsOnTimeWhileFlooded_data() {
+    QTest::addColumn<QByteArray>("how");
+    QTest::addRow("requests streamed on one connection") << QByteArray("stream");
+    QTest::addRow("a new connection per request") << QByteArray("churn");
+}
+
+void SingleInstanceTests::tickRunsOnTimeWhileFlooded() {
+    QFETCH(QByteArray, how);
+    RunningCopy copy;
+    QVERIFY(copy.Start());
+    const sockaddr_un address = AddressOf(copy.place);
+    const QByteArray chunk = QByteArray("show\n").repeated(800);
+    const bool churn = how == "churn";
+
+    constexpr auto Flood = 1500ms;
+    Child flood([&](int ready) {
+        ::signal(SIGPIPE, SIG_IGN);
+        Tell(ready, 'f');
+        const auto end = std::chrono::steady_clock::now() + Flood;
+        while (std::chrono::steady_clock::now() < end) {
+            const int fd = ConnectTo(address);
+            if (fd < 0)
+                continue;
+            timeval bound{0, 100'000}; // a write that blocks gives up, and connects anew
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+            while (std::chrono::steady_clock::now() < end &&
+                   ::send(fd, chunk.constData(), churn ? 5 : std::size_t(chunk.size()),
+                          MSG_NOSIGNAL) > 0 &&
+                   !churn) {
+            }
+            ::close(fd);
+        }
+    });
+    QVERIFY(flood.Started());
+    QTRY_VERIFY(flood.Ready());
+    QCOMPARE(flood.Said(), 'f');
+
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    int ticks = 0;
+    connect(&tick, &QTimer::timeout, this, [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+        ++ticks;
+    });
+    sinceTick.start();
+    tick.start(100);
+    QTest::qWait(int(Flood.count()));
+    tick.stop();
+
+    QVERIFY2(longestGap < 300, qPrintable(QStringLiteral("the tick waited %1 ms").arg(longestGap)));
+    QVERIFY2(ticks >= 12, qPrintable(QString::number(ticks)));
+    QVERIFY2(copy.shown <= int(Flood / 250ms) + 2, qPrintable(QString::number(copy.shown)));
+    QTRY_VERIFY(flood.Ready()); // ended: the pipe is at its end
+    auto answer = AskInBackground(copy.place);
+    QTRY_VERIFY(Ready(answer));
+    QCOMPARE(answer.get(), orv::Answer::Shown);
 }
 
 // A copy that runs out of descriptors for a moment keeps listening, and the
@@ -281,7 +829,7 @@ void SingleInstanceTests::acceptResumesOnceDescriptorsAreFree() {
     RunningCopy copy;
     QVERIFY(copy.Start());
 
-    const int waiting = ConnectRaw(copy.Folder());
+    const int waiting = ConnectTo(AddressOf(copy.place));
     QVERIFY(waiting >= 0);
     QCOMPARE(::send(waiting, "show\n", 5, MSG_NOSIGNAL), ssize_t(5));
     std::vector<int> fillers;
@@ -295,50 +843,14 @@ void SingleInstanceTests::acceptResumesOnceDescriptorsAreFree() {
     QCOMPARE(whyNoMore, EMFILE);
     QCOMPARE(shownWhileFull, 0);
 
-    QTRY_COMPARE(copy.shown, 1);
+    QByteArray said;
+    QTRY_VERIFY(ClosedByPeer(waiting, &said));
+    QCOMPARE(said, QByteArray("shown\n"));
     ::close(waiting);
-    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
-    QTRY_COMPARE(copy.shown, 2);
+    auto answer = AskInBackground(copy.place);
+    QTRY_VERIFY(Ready(answer));
+    QCOMPARE(answer.get(), orv::Answer::Shown);
 }
-
-// Another process of the user's, holding `count` idle connections to the
-// running copy; it is killed when this ends.
-class IdleCrowd {
-public:
-    IdleCrowd(const QString& folder, int count) {
-        const sockaddr_un address = AddressOf(folder);
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            for (int i = 0; i < count; ++i)
-                ConnectTo(address);
-            [[maybe_unused]] const ssize_t n = ::write(ready[1], "r", 1);
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ready_ = ready[0];
-    }
-    ~IdleCrowd() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (ready_ >= 0)
-            ::close(ready_);
-    }
-    bool Started() const { return pid_ > 0 && ready_ >= 0; }
-    bool Connected() const {
-        pollfd done{ready_, POLLIN, 0};
-        return ::poll(&done, 1, 0) > 0;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int ready_ = -1;
-};
 
 // Leaves this process `spare` descriptors to open, as long as it lives.
 class ScarceDescriptors {
@@ -376,16 +888,23 @@ private:
 void SingleInstanceTests::crowdOfIdlePeersLeavesRoomForARequest() {
     RunningCopy copy;
     QVERIFY(copy.Start());
-    const IdleCrowd crowd(copy.Folder(), 200); // made first: its own limit is as before
+    const sockaddr_un address = AddressOf(copy.place);
+    const Child crowd([&](int ready) { // made first: its own limit is as before
+        for (int i = 0; i < 200; ++i)
+            ConnectTo(address);
+        Tell(ready, 'c');
+        ::pause();
+    });
     QVERIFY(crowd.Started());
     const ScarceDescriptors scarce(24); // room for about 20 peers
     QVERIFY(scarce.Set());
 
-    QTRY_VERIFY_WITH_TIMEOUT(crowd.Connected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.Ready(), 10000);
     QElapsedTimer answered;
     answered.start();
-    QVERIFY(orv::AskRunningCopyToShow(copy.Folder(), 700ms));
-    QTRY_COMPARE_WITH_TIMEOUT(copy.shown, 1, 700);
+    auto answer = AskInBackground(copy.place);
+    QTRY_VERIFY_WITH_TIMEOUT(Ready(answer), 700);
+    QCOMPARE(answer.get(), orv::Answer::Shown);
     QVERIFY2(answered.elapsed() < 700, qPrintable(QString::number(answered.elapsed())));
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Only one copy runs per user.
+# Only one copy runs per user and display.
 # shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"
 
@@ -53,44 +53,221 @@ scenario_twenty() {
     exit_via_menu
 }
 
-# No session runtime folder, and another user has made the one the toolkit
-# would fall back to: starts from different folders, with the runtime folder
-# unset, pointing at that foreign folder, or too long for a socket, still meet
-# in one private folder of ours, and none of them creates anything where it
-# was started.
+# No session runtime folder, or one that will not do (another user's, open
+# to others, too long for a socket, relative), and another user has made
+# beforehand both the folder the toolkit falls back to and the one under the
+# temp folder that we once used: starts from different folders still meet in
+# one private folder of ours under the cache folder, and none of them creates
+# anything where it was started or in those folders.
 scenario_hostile_runtime() {
     write_ini Left=250
-    local tmp=$E2E_DIR/tmp hostile long own first limit=$((E2E_SLOW ? 5 : 1)) dir
+    local tmp=$E2E_DIR/tmp cache=$E2E_DIR/cache open=$E2E_DIR/open long first dir sockets
+    local limit=$((E2E_SLOW ? 5 : 1)) common
     mkdir -m 1777 "$tmp"
-    hostile=$tmp/runtime-$(id -un)
-    if [ "$(id -u)" -eq 0 ]; then
-        mkdir -m 0700 "$hostile"
-        chown 65534:65534 "$hostile"
-    else
-        mkdir -m 0777 "$hostile"
-    fi
+    foreign_folder "$tmp/runtime-$(id -un)"
+    foreign_folder "$tmp/orvtimer-$(id -u)"
+    mkdir -m 0755 "$open"
     long=$E2E_DIR/$(printf 'r%.0s' $(seq 110))
     mkdir -m 0700 "$long"
-    own=$tmp/orvtimer-$(id -u)
-    mkdir "$E2E_DIR/from-a" "$E2E_DIR/from-b" "$E2E_DIR/from-c"
+    mkdir "$E2E_DIR/from-a" "$E2E_DIR/from-b" "$E2E_DIR/from-c" "$E2E_DIR/from-d" \
+        "$E2E_DIR/from-e" "$E2E_DIR/cache-home"
+    mkdir -m 0700 "$E2E_DIR/from-e/run"
+    common=(TMPDIR="$tmp" XDG_CACHE_HOME="$cache" HOME="$E2E_DIR/cache-home")
 
-    start_in "$E2E_DIR/from-a" -u XDG_RUNTIME_DIR TMPDIR="$tmp"
+    start_in "$E2E_DIR/from-a" -u XDG_RUNTIME_DIR "${common[@]}"
     STRIP=$(wait_window "^$TITLE\$")
     first=$APP_PID
-    start_in "$E2E_DIR/from-b" XDG_RUNTIME_DIR="$hostile" TMPDIR="$tmp"
-    expect_exit "$APP_PID" "$limit"
-    start_in "$E2E_DIR/from-c" XDG_RUNTIME_DIR="$long" TMPDIR="$tmp"
-    expect_exit "$APP_PID" "$limit"
+    for dir in "b:$tmp/runtime-$(id -un)" "c:$long" "d:$open" "e:run"; do
+        start_in "$E2E_DIR/from-${dir%%:*}" XDG_RUNTIME_DIR="${dir#*:}" "${common[@]}"
+        expect_exit "$APP_PID" "$limit"
+    done
     APP_PID=$first
     is_gone "$first" && fail "the first copy ended"
     one_strip || fail "not exactly one strip: $(strip_windows)"
 
-    for dir in "$E2E_DIR/from-a" "$E2E_DIR/from-b" "$E2E_DIR/from-c" "$hostile" "$long"; do
+    for dir in "$E2E_DIR"/from-[a-d] "$E2E_DIR/from-e/run" "$tmp/runtime-$(id -un)" \
+        "$tmp/orvtimer-$(id -u)" "$long" "$open"; do
         [ -z "$(ls -A "$dir")" ] || fail "created in $dir: $(ls -A "$dir")"
     done
-    [ "$(stat -c '%a %u' "$own")" = "700 $(id -u)" ] || fail "our folder is $(stat -c '%a %u' "$own")"
-    [ -S "$own/orvtimer.socket" ] || fail "no socket in our folder: $(ls -A "$own")"
+    sockets=("$cache"/orvtimer/*/"orvtimer.x${DISPLAY#:}.socket")
+    [ "${#sockets[@]}" -eq 1 ] && [ -S "${sockets[0]}" ] ||
+        fail "no socket in our cache folder: $(find "$cache" 2>&1)"
+    for dir in "$cache/orvtimer" "$(dirname "${sockets[0]}")"; do
+        [ "$(stat -c '%a %u' "$dir")" = "700 $(id -u)" ] || fail "$dir is $(stat -c '%a %u' "$dir")"
+    done
     exit_via_menu
+}
+
+# Other local processes flood the socket for four seconds, streaming
+# requests and connecting anew without end: the strip goes on ticking all the
+# while, and a later start is still answered.
+scenario_flood() {
+    command -v import >/dev/null || fail "import is missing: install imagemagick"
+    write_ini Left=250
+    start_strip
+    local socket first=$APP_PID last='' sum now start since longest=0 changes=-1
+    local limit=$((E2E_SLOW ? 5 : 1)) still=$((E2E_SLOW ? 3000 : 2500))
+    socket=$(instance_file socket)
+    wait_for 5 test -S "$socket" || fail "no socket at $socket"
+    flood "$socket" 4 stream
+    flood "$socket" 4 stream
+    flood "$socket" 4 churn
+    flood "$socket" 4 churn
+    start=$(now_ms)
+    since=$start
+    while now=$(now_ms) && ((now - start < 4000)); do
+        sum=$(strip_pixels)
+        if [ "$sum" != "$last" ]; then
+            ((now - since > longest)) && longest=$((now - since))
+            since=$now last=$sum changes=$((changes + 1))
+        fi
+        sleep 0.2
+    done
+    ((now - since > longest)) && longest=$((now - since))
+    note "during the flood the strip changed $changes times, at most $longest ms apart"
+    # A tick each 900 ms and seconds in the text: a change at least every 1.8 s.
+    ((longest < still)) || fail "the strip stood still for $longest ms during the flood"
+    ((changes >= 2)) || fail "the strip changed $changes times in four seconds of flood"
+    is_gone "$first" && fail "the running copy ended under the flood"
+    start_app
+    expect_exit "$APP_PID" "$((limit + 2))"
+    APP_PID=$first
+    one_strip || fail "not exactly one strip: $(strip_windows)"
+    exit_via_menu
+}
+
+# Whatever stands at the lock's path (a folder, a FIFO, an empty or garbled
+# file, a link to somewhere else or to nowhere) keeps no clock from
+# starting; what a link points to stays as it was, a folder's content is
+# kept aside, and the exit leaves no lock behind.
+scenario_lock_paths() {
+    write_ini Left=250
+    local lock kind elsewhere=$E2E_DIR/elsewhere kept
+    lock=$(instance_file lock)
+    echo "not ours" >"$elsewhere"
+    for kind in folder fifo empty garbage link dangling; do
+        case $kind in
+        folder) mkdir "$lock" && echo kept >"$lock/inside" ;;
+        fifo) mkfifo "$lock" ;;
+        empty) : >"$lock" ;;
+        garbage) head -c 3000 /dev/urandom >"$lock" ;;
+        link) ln -s "$elsewhere" "$lock" ;;
+        dangling) ln -s "$E2E_DIR/nowhere" "$lock" ;;
+        esac
+        note "lock path: $kind"
+        start_strip
+        exit_via_menu
+        [ ! -e "$lock" ] && [ ! -L "$lock" ] || fail "$kind: a lock is left after the exit"
+    done
+    [ "$(cat "$elsewhere")" = "not ours" ] || fail "the link's target was changed"
+    [ ! -e "$E2E_DIR/nowhere" ] || fail "the dangling link's target was made"
+    kept=$(cat "$lock".set-aside-*/inside) || fail "the folder was not kept aside: $(ls -A "$XDG_RUNTIME_DIR")"
+    [ "$kept" = kept ] || fail "the folder kept aside holds '$kept'"
+}
+
+# A later start while the running copy is ending, its last save held up by
+# an error box: the later start waits for the lock rather than handing over
+# to a copy that is going, and then runs the clock itself.
+scenario_ending() {
+    write_ini Left=250
+    start_strip
+    local first=$APP_PID later box
+    chmod 0444 "$INI"
+    menu x
+    box=$(wait_window '^Error$' 5)
+    start_app
+    later=$APP_PID
+    sleep $((E2E_SLOW ? 4 : 2))
+    is_gone "$later" && fail "the later start ended while the running copy was ending"
+    no_window "^$TITLE\$" || fail "a strip is up while the first copy ends"
+    chmod 0644 "$INI"
+    key "$box" Return
+    expect_exit "$first" "$WAIT"
+    APP_PID=$later
+    STRIP=$(wait_window "^$TITLE\$")
+    exit_via_menu
+    expect_ini Left=250
+}
+
+# A running copy that neither answers nor ends (stopped): a later start gives
+# up after 30 s, with one line on stderr and a non-zero exit code.
+scenario_ending_stuck() {
+    write_ini Left=250
+    start_strip
+    local first=$APP_PID later rc=0 err=$E2E_DIR/later.err started
+    kill -STOP "$first"
+    started=$(now_ms)
+    "$APP" 2>"$err" &
+    later=$!
+    APP_PIDS+=("$later")
+    wait_for $((30 + WAIT)) is_gone "$later" || fail "the later start still waits"
+    wait "$later" || rc=$?
+    note "the later start gave up after $(($(now_ms) - started)) ms with exit code $rc"
+    kill -CONT "$first"
+    [ "$rc" -ne 0 ] || fail "the later start ended with 0 and no clock shows"
+    (($(now_ms) - started >= 29000)) || fail "the later start gave up too soon"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "not one line on stderr: $(cat "$err")"
+    grep -q '^orvtimer: .*gave up after 30 s$' "$err" || fail "stderr says: $(cat "$err")"
+    one_strip || fail "not exactly one strip: $(strip_windows)"
+    exit_via_menu
+}
+
+# One user on two displays: a strip on each. A later start on either, under
+# any spelling of its display, brings that display's strip forward and ends.
+scenario_displays() {
+    write_ini Left=250
+    another_xvfb
+    local here=$DISPLAY there=$OTHER_DISPLAY first second spelling limit=$((E2E_SLOW ? 5 : 1))
+    start_strip
+    first=$APP_PID
+    DISPLAY=$there start_app
+    second=$APP_PID
+    DISPLAY=$there wait_window "^$TITLE\$" >/dev/null
+    for spelling in "$here.0" "unix$here" "$there" "unix$there.0" "$here"; do
+        DISPLAY=$spelling start_app
+        expect_exit "$APP_PID" "$limit"
+        one_strip || fail "after a start on $spelling: not one strip on $here: $(strip_windows)"
+        DISPLAY=$there one_strip ||
+            fail "after a start on $spelling: not one strip on $there: $(DISPLAY=$there strip_windows)"
+    done
+    is_gone "$first" && fail "the copy on $here ended"
+    is_gone "$second" && fail "the copy on $there ended"
+    APP_PID=$second
+    DISPLAY=$there STRIP=$(DISPLAY=$there strip_windows) exit_via_menu
+    APP_PID=$first
+    exit_via_menu
+}
+
+# instance_file KIND: the lock or the socket of the copy on this display.
+instance_file() { echo "$XDG_RUNTIME_DIR/orvtimer.x${DISPLAY#:}.$1"; }
+
+# foreign_folder PATH: a folder another user has made, or as good as: open to
+# all when this test may not give it away.
+foreign_folder() {
+    if [ "$(id -u)" -eq 0 ]; then
+        mkdir -m 0700 "$1"
+        chown 65534:65534 "$1"
+    else
+        mkdir -m 0777 "$1"
+    fi
+}
+
+# flood SOCKET SECONDS stream|churn: another local process of the user's that
+# sends requests to show the strip as fast as it can, all on one connection
+# until it is dropped, or each on a new one.
+flood() {
+    perl -MIO::Socket::UNIX -MTime::HiRes=time -e '
+        my ($path, $seconds, $how) = @ARGV;
+        $SIG{PIPE} = "IGNORE";
+        alarm($seconds + 2);
+        my $end = time + $seconds;
+        my $requests = "show\n" x 800;
+        while (time < $end) {
+            my $peer = IO::Socket::UNIX->new(Peer => $path) or next;
+            if ($how eq "churn") { syswrite($peer, "show\n"); next }
+            while (time < $end && defined syswrite($peer, $requests)) {}
+        }' "$@" >>"$E2E_DIR/flood.log" 2>&1 &
+    APP_PIDS+=("$!")
 }
 
 # start_in FOLDER ENV-ARGS...: starts the copy from FOLDER with `env ENV-ARGS`.

@@ -332,3 +332,26 @@ exit_via_menu() {
     menu x
     expect_exit "$APP_PID" "$WAIT"
 }
+
+# --- more displays, and what the screen shows ---
+
+# another_xvfb: starts one more X server, which the cleanup ends with the
+# copies; its display is OTHER_DISPLAY.
+another_xvfb() {
+    local fifo display=''
+    fifo=$(mktemp -u "$E2E_DIR/displayfd.XXXXXX")
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
+        3>"$fifo" >>"$E2E_DIR/xvfb.log" 2>&1 &
+    APP_PIDS+=("$!")
+    read -r -t 15 display <"$fifo" || fail "the other Xvfb did not report a display"
+    [ -n "$display" ] || fail "the other Xvfb did not start"
+    OTHER_DISPLAY=":$display"
+}
+
+# strip_pixels: a checksum of what the screen shows where the strip is.
+strip_pixels() {
+    local x y w h
+    read -r x y w h <<<"$(geometry "$STRIP")"
+    import -window root -crop "${w}x${h}+${x}+${y}" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}

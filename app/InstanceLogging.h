@@ -1,0 +1,7 @@
+#pragma once
+// What the single-instance rule refused, took over or dropped, and why:
+// warnings by default, the rest with QT_LOGGING_RULES="orv.instance.info=true".
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcInstance)
