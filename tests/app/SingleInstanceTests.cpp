@@ -320,7 +320,8 @@ void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses() {
     QFETCH(QByteArray, chosen);
     QFETCH(QString, why);
 
-    QTemporaryDir scratch;
+    // A short name: the cache folder chosen in it must still hold a socket path.
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/si-XXXXXX"));
     QVERIFY(scratch.isValid());
     const QByteArray root = QFile::encodeName(scratch.path());
     orv::InstanceEnv env;
