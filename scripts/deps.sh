@@ -11,7 +11,7 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev qt6-base-private-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc
     openbox xfwm4 xfconf dbus-daemon tint2
