@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <qpa/qplatformnativeinterface.h>
 
 #include <algorithm>
@@ -111,6 +112,8 @@ private slots:
     void changeOfAnotherMonitorDocksAgain();
     void monitorUnpluggedAndBack_data();
     void monitorUnpluggedAndBack();
+    void dialogOpensOnTheStripsMonitor_data();
+    void dialogOpensOnTheStripsMonitor();
 };
 
 void MultiMonitorTests::initTestCase() {
@@ -269,6 +272,34 @@ void MultiMonitorTests::monitorUnpluggedAndBack() {
         QCOMPARE(form.pos(), chosenPlace);
     strip.Form.reset();
     QCOMPARE(SavedLeft(strip), QStringLiteral("Left=%1").arg(chosen));
+}
+
+void MultiMonitorTests::dialogOpensOnTheStripsMonitor_data() {
+    dragReachesEveryEdge_data();
+}
+
+// Wherever the mouse pointer is.
+void MultiMonitorTests::dialogOpensOnTheStripsMonitor() {
+    QFETCH(int, monitor);
+    QFETCH(bool, top);
+
+    const QRect m = QGuiApplication::screens().value(monitor)->geometry();
+    Strip strip;
+    TClockForm& form = StartAt(strip, QGuiApplication::primaryScreen()->geometry().x() + 100, true);
+    Drag(strip, QPoint(m.center().x(), top ? m.top() + 10 : m.bottom() - 10));
+    QVERIFY(m.contains(form.geometry()));
+
+    QRect dialog;
+    QTimer::singleShot(0, [&dialog] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            dialog = box->frameGeometry();
+            box->close();
+        }
+    });
+    strip.Trigger("About1");
+    QVERIFY2(m.contains(dialog), qPrintable(Describe(dialog) + " not on " + Describe(m)));
+    QVERIFY2(!dialog.intersects(form.geometry()),
+             qPrintable(Describe(dialog) + " on the strip at " + Describe(form.geometry())));
 }
 
 QTEST_MAIN(MultiMonitorTests)
