@@ -23,8 +23,16 @@ start_desktop() {
     mkdir -p "$XDG_CONFIG_HOME"
     case $wm in
     openbox) openbox >"$E2E_DIR/wm.log" 2>&1 & ;;
-    # xfwm4 reads its settings through xfconf, which needs a session bus.
-    xfwm4) dbus-run-session -- xfwm4 --compositor=on >"$E2E_DIR/wm.log" 2>&1 & ;;
+    # xfwm4 reads its settings through xfconf, which needs a session bus: one
+    # of the test's own, ended with it (dbus-run-session, ended by a signal,
+    # leaves its bus and xfconfd running).
+    xfwm4)
+        local bus
+        bus=$(dbus-daemon --session --fork --address="unix:dir=$E2E_DIR" --print-address=1 \
+            --print-pid=1) || fail "no session bus for xfwm4"
+        APP_PIDS+=("${bus##*$'\n'}")
+        DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*} xfwm4 --compositor=on >"$E2E_DIR/wm.log" 2>&1 &
+        ;;
     esac
     APP_PIDS+=("$!")
     wait_for "$WAIT" wm_running || fail "$wm did not start"
@@ -165,6 +173,7 @@ dialog_on_desktop() {
     start_desktop "$1" bottom
     write_ini
     start_strip
+    local first=$APP_PID
     menu p
     local dialog strip_hex
     dialog=$(wait_window "^$TITLE  Preference\$")
@@ -193,7 +202,7 @@ dialog_on_desktop() {
         fail "a click on the strip left the focus on $(xdotool getwindowfocus)"
     key "$dialog" Escape
     wait_no_window "^$TITLE  Preference\$" 5
-    APP_PID=${APP_PIDS[2]}
+    APP_PID=$first
     exit_via_menu
 }
 
