@@ -56,8 +56,9 @@ public:
         if (event->type() == QEvent::Show) {
             frame_ = AssumedFrame(window);
             size_ = window.size();
-            // A top-level widget's position is that of its frame.
-            window.move(Corner(window));
+            // A top-level widget's position is that of its frame, once the
+            // frame is known; until then Qt takes it for the window's own.
+            window.move(KnownFrame(window).isNull() ? Inside(window) : Corner(window));
             return false;
         }
         if (!window.isVisible())
@@ -70,15 +71,12 @@ public:
         if (newFrame)
             lastFrame = frame_ = frame;
         size_ = window.size();
-        // Deferred until the window manager's placement has reached Qt. The
-        // window keeps the frame-corner gravity of its first placement, so
-        // the corner asked for is that of the frame; moving the widget would
-        // add the frame a second time.
+        // Deferred until the window manager's placement has reached Qt.
         QMetaObject::invokeMethod(
             this,
             [this, &window] {
                 if (QWindow* handle = window.windowHandle())
-                    handle->setPosition(Corner(window));
+                    handle->setPosition(Inside(window));
             },
             Qt::QueuedConnection);
         return false;
@@ -98,6 +96,11 @@ private:
                            << "placed at" << corner.X << corner.Y << "beside the strip at"
                            << strip.X << strip.Y << strip.Width << strip.Height;
         return {corner.X, corner.Y};
+    }
+
+    // Where the window itself goes, inside that frame.
+    QPoint Inside(const QWidget& window) const {
+        return Corner(window) + QPoint(frame_.left(), frame_.top());
     }
 
     QPointer<QWidget> strip_;

@@ -224,4 +224,48 @@ scenario_topside_restart() {
     expect_ini Left=120 TopSide=1
 }
 
+# frame_geometry ID: "x y width height" of the window with the frame the
+# window manager drew around it (xwininfo -frame gives the frame's corner
+# but the window's own size).
+frame_geometry() {
+    local x y w h l r t b
+    read -r x y w h <<<"$(geometry "$1")"
+    read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)"
+    echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
+}
+
+# box_beside_strip ID: the window's frame lies wholly on the screen below
+# the strip at the top, centred on the rows the strip leaves free.
+box_beside_strip() {
+    local sy sh x y w h
+    read -r _ sy _ sh <<<"$(geometry "$STRIP")"
+    read -r x y w h <<<"$(frame_geometry "$1")"
+    ((x >= 0 && y >= sy + sh && x + w <= SCREEN_W && y + h <= SCREEN_H)) &&
+        (((2 * x + w - SCREEN_W) ** 2 <= 4 && (2 * y + h - sy - sh - SCREEN_H) ** 2 <= 4))
+}
+
+# The message of a refused save, with the strip at the top, under a panel at
+# the bottom: its frame, caption and all, stands below the strip on screen.
+refused_save_box() {
+    start_desktop "$1" bottom
+    write_ini Left=200 TopSide=1
+    chmod 0444 "$INI"
+    start_strip
+    wait_geometry "$STRIP" 'x == 200 && y == 0' >/dev/null
+    menu p
+    key "$(wait_window "^$TITLE  Preference\$")" Return
+    local box
+    box=$(wait_window '^Error$' 5)
+    wait_for 5 box_beside_strip "$box" ||
+        fail "the box's frame $(frame_geometry "$box") is not below the strip at $(geometry "$STRIP") on the screen"
+    note "box frame at $(frame_geometry "$box"), strip at $(geometry "$STRIP")"
+    key "$box" Return
+    wait_no_window '^Error$' 5
+    # Exit would report the refused save again; that is not under test here.
+    kill -KILL "$APP_PID"
+}
+
+scenario_openbox_refused_box() { refused_save_box openbox; }
+scenario_xfwm4_refused_box() { refused_save_box xfwm4; }
+
 e2e_main "$@"
