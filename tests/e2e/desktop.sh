@@ -83,15 +83,20 @@ expect_no_prop() {
 
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 
-# The strip's hints: every desktop, no task button, above only when asked.
+# The strip's hints: every desktop, no task button, no frame; a dock above
+# the others when asked, an ordinary window otherwise.
 expect_strip_hints() {
-    expect_prop "$STRIP" _NET_WM_WINDOW_TYPE '_NET_WM_WINDOW_TYPE_DOCK'
     expect_prop "$STRIP" _NET_WM_DESKTOP '= 4294967295$'
     expect_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_SKIP_TASKBAR'
     expect_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_SKIP_PAGER'
+    expect_no_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_BELOW'
+    wait_for 5 sh -c "xprop -id $STRIP _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0\$'" ||
+        fail "the strip has a frame: $(xprop -id "$STRIP" _NET_FRAME_EXTENTS)"
     if [ "$1" = above ]; then
+        expect_prop "$STRIP" _NET_WM_WINDOW_TYPE '_NET_WM_WINDOW_TYPE_DOCK'
         expect_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_ABOVE'
     else
+        expect_prop "$STRIP" _NET_WM_WINDOW_TYPE '= _NET_WM_WINDOW_TYPE_NORMAL$'
         expect_no_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_ABOVE'
     fi
 }
@@ -155,8 +160,10 @@ strip_on_desktop() {
     wait_no_window "^$TITLE  Preference\$" 5
     wait_for 5 one_strip || fail "not exactly one strip: $(strip_windows)"
     STRIP=$(strip_windows)
-    wait_geometry "$STRIP" "x == 200 && y + h == $SCREEN_H" >/dev/null
-    expect_strip_hints below
+    # An ordinary window: the window manager may keep it clear of the panel.
+    g=$(wait_geometry "$STRIP" "x == 200 && y + h <= $SCREEN_H && y + h >= $SCREEN_H - $PANEL_H")
+    note "without Always on Top the strip stands at $g"
+    expect_strip_hints ordinary
     xdotool set_desktop 2
     wait_for 5 viewable "$STRIP" || fail "after the change the strip is not on desktop 2"
     exit_via_menu
@@ -223,6 +230,46 @@ scenario_topside_restart() {
     exit_via_menu
     expect_ini Left=120 TopSide=1
 }
+
+# stacked_above A B: window A lies above window B in the window manager's
+# stacking order.
+stacked_above() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g')
+    awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" '{
+        for (i = 1; i <= NF; i++) { if ($i == a) ia = i; if ($i == b) ib = i }
+        exit !(ia && ib && ia > ib) }' <<<"$order"
+}
+
+# Without Always on Top the strip takes its turn with the other windows:
+# one opened over it covers it, a click on the strip brings it back above,
+# a click on the other window covers it again.
+ordinary_stacking() {
+    start_desktop "$1" bottom
+    write_ini Left=200 TopSide=1 TopMost=0
+    start_strip
+    wait_geometry "$STRIP" 'x == 200 && y == 0' >/dev/null
+    expect_strip_hints ordinary
+    local other
+    xmessage -geometry 400x200+260+0 'over the strip' >/dev/null 2>&1 &
+    APP_PIDS+=("$!")
+    other=$(wait_window '^xmessage$')
+    wait_for 5 stacked_above "$other" "$STRIP" ||
+        fail "a new window stays under the strip: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+    click "$STRIP" 10 5 1
+    wait_for 5 stacked_above "$STRIP" "$other" ||
+        fail "a click left the strip under the other window: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+    click "$other" 100 20 1
+    wait_for 5 stacked_above "$other" "$STRIP" ||
+        fail "a click on the other window left it under the strip"
+    click "$STRIP" 10 5 1
+    wait_for 5 stacked_above "$STRIP" "$other" || fail "a second click did not raise the strip"
+    exit_via_menu
+    expect_ini Left=200 TopSide=1 TopMost=0
+}
+
+scenario_openbox_ordinary() { ordinary_stacking openbox; }
+scenario_xfwm4_ordinary() { ordinary_stacking xfwm4; }
 
 # frame_geometry ID: "x y width height" of the window with the frame the
 # window manager drew around it (xwininfo -frame gives the frame's corner
