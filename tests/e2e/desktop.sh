@@ -25,12 +25,13 @@ start_desktop() {
     openbox) openbox >"$E2E_DIR/wm.log" 2>&1 & ;;
     # xfwm4 reads its settings through xfconf, which needs a session bus: one
     # of the test's own, ended with it (dbus-run-session, ended by a signal,
-    # leaves its bus and xfconfd running).
+    # leaves its bus and xfconfd running). The bus leads a process group of
+    # its own, xfconfd in it, and the group is ended before the folder goes.
     xfwm4)
         local bus
         bus=$(dbus-daemon --session --fork --address="unix:dir=$E2E_DIR" --print-address=1 \
             --print-pid=1) || fail "no session bus for xfwm4"
-        APP_PIDS+=("${bus##*$'\n'}")
+        APP_PIDS+=("-${bus##*$'\n'}")
         DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*} xfwm4 --compositor=on >"$E2E_DIR/wm.log" 2>&1 &
         ;;
     esac
