@@ -15,6 +15,7 @@ if [ "${1:-}" = "--test" ]; then
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc
     openbox xfwm4 xfconf dbus-daemon tint2
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
   )
 fi
