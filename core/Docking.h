@@ -1,7 +1,8 @@
 #pragma once
-// Where the strip goes on a desktop of one or more monitors. The strip lies
-// along the top or bottom edge of one monitor; the rules for a single monitor
-// at the origin are those of a single screen.
+// Where the strip goes on a desktop of one or more monitors, and where the
+// dialogs stand beside it. The strip lies along the top or bottom edge of one
+// monitor; the rules for a single monitor at the origin are those of a single
+// screen.
 
 #include <vector>
 
@@ -25,18 +26,28 @@ struct MonitorLayout {
     int Primary = 0;
 };
 
-// The monitor whose columns hold `left` (the primary first when several
-// do); the primary when none does. -1 only for a layout without monitors.
-int MonitorHoldingLeft(const MonitorLayout& layout, int left);
+// Why the strip is not shown where its Left says.
+enum class Fit {
+    None,            // shown where Left puts it
+    PastRightEdge,   // the monitor holding Left would cut the strip off at its right edge
+    OffEveryMonitor, // no monitor holds Left
+};
 
-// Docking at creation and on a change of side: `left` is kept as it is, even
-// beyond every monitor, and the strip lies on the edge of the monitor that
-// holds it. Returns the strip's top.
-int DockedTop(const MonitorLayout& layout, int left, int stripHeight, bool topSide);
+struct StripPlace {
+    int Left = 0;
+    int Top = 0;
+    int Monitor = -1; // -1 only for a layout without monitors
+    Fit Fitted = Fit::None;
+};
 
-// After monitors were added, removed or resized: the strip's left moved just
-// far enough that the monitor holding it (or the primary) shows the strip.
-int LeftKeptOnMonitor(const MonitorLayout& layout, int left, int stripWidth);
+// Where the strip is shown for the Left the user chose: on the top or bottom
+// edge of the monitor whose columns hold Left (the primary first when several
+// do) or, when none does, of the monitor nearest to the strip's columns (the
+// primary first on a tie); moved just far enough sideways that the monitor
+// shows all of it, as a drag would hold it. The chosen Left stays the
+// caller's: when the monitors change back, so does the place shown.
+StripPlace ShownPlace(const MonitorLayout& layout, int left, int stripWidth, int stripHeight,
+                      bool topSide);
 
 struct DragPlace {
     int Left = 0;
@@ -51,5 +62,12 @@ struct DragPlace {
 // of that monitor's height.
 DragPlace DraggedPlace(const MonitorLayout& layout, int wantedLeft, int stripWidth, int stripHeight,
                        Point pointer);
+
+// Where the top left corner of a dialog's frame goes, `outer` being its size
+// frame included: centred on the strip's monitor (the one showing most of
+// `strip`) less the rows the strip takes, and held wholly on that part. A
+// dialog taller than that part starts at its top, as far as the monitor
+// allows. With no strip (an empty `strip`), centred on the primary monitor.
+Point DialogPlace(const MonitorLayout& layout, const Rect& strip, int outerWidth, int outerHeight);
 
 } // namespace orv

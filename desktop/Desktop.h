@@ -41,12 +41,10 @@ public:
 
     // Call on a dialog before it is shown: it becomes a dialog of the strip (or
     // of the dialog it was opened from), keeps out of taskbars and pagers and
-    // offers neither minimise nor maximise.
+    // offers neither minimise nor maximise. Each time it is shown its whole
+    // frame stands on the strip's monitor, centred on what the strip leaves
+    // free of it (DialogPlace), neither under the strip nor over it.
     virtual void MakeStripDialog(QWidget& dialog) = 0;
-
-    // Centres the dialog's whole frame on the screen that holds the mouse
-    // pointer, each time it is shown.
-    virtual void CentreDialog(QWidget& dialog) = 0;
 
     // Brings the open modal dialog, even a minimised one, to the front.
     // False when none is open.

@@ -6,7 +6,6 @@
 #include "Logging.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,16 +25,15 @@ QMargins KnownFrame(const QWidget& window) {
     return handle ? handle->frameMargins() : QMargins();
 }
 
-// Where the top left corner of the window's frame goes for the frame to be
-// centred on the screen that holds the mouse pointer.
-QPoint CentredFrameCorner(const QWidget& window, QMargins frame) {
-    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return window.pos();
-    const QSize outer = window.size().grownBy(frame);
-    return screen->geometry().center() - QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2);
+MonitorLayout ScreenLayout() {
+    MonitorLayout layout;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const QRect g = screen->geometry();
+        layout.Monitors.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    layout.Primary = std::max<int>(0, screens.indexOf(QGuiApplication::primaryScreen()));
+    return layout;
 }
 
 QMargins AssumedFrame(const QWidget& window) {
@@ -43,43 +41,71 @@ QMargins AssumedFrame(const QWidget& window) {
     return frame.isNull() ? lastFrame : frame;
 }
 
-// Centres the dialog as it is shown, with the frame the window manager last
-// drew; when the first frame of a run turns out to differ, centres it again.
-class ScreenCentring final : public QObject {
+// Places a dialog beside the strip each time it is shown, with the frame the
+// window manager last drew; places it again when the first frame of a run
+// turns out to differ, or the dialog takes another size once shown (a
+// message box lays itself out only then).
+class BesideStrip final : public QObject {
 public:
-    using QObject::QObject;
+    BesideStrip(QWidget& dialog, QWidget* strip) : QObject(&dialog), strip_(strip) {
+        dialog.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto& window = static_cast<QWidget&>(*watched);
         if (event->type() == QEvent::Show) {
-            assumed_ = AssumedFrame(window);
-            // A top-level widget's position is that of its frame.
-            window.move(CentredFrameCorner(window, assumed_));
+            frame_ = AssumedFrame(window);
+            size_ = window.size();
+            // A top-level widget's position is that of its frame, once the
+            // frame is known; until then Qt takes it for the window's own.
+            window.move(KnownFrame(window).isNull() ? Inside(window) : Corner(window));
             return false;
         }
         if (!window.isVisible())
             return false;
         // The frame may become known with any event after mapping.
         const QMargins frame = KnownFrame(window);
-        if (frame.isNull() || frame == assumed_)
+        const bool newFrame = !frame.isNull() && frame != frame_;
+        if (!newFrame && window.size() == size_)
             return false;
-        lastFrame = assumed_ = frame;
-        // Deferred until the window manager's placement has reached Qt. The
-        // window keeps the frame-corner gravity of its first placement, so
-        // the corner asked for is that of the frame; moving the widget would
-        // add the frame a second time.
+        if (newFrame)
+            lastFrame = frame_ = frame;
+        size_ = window.size();
+        // Deferred until the window manager's placement has reached Qt.
         QMetaObject::invokeMethod(
             this,
-            [&window, frame] {
+            [this, &window] {
                 if (QWindow* handle = window.windowHandle())
-                    handle->setPosition(CentredFrameCorner(window, frame));
+                    handle->setPosition(Inside(window));
             },
             Qt::QueuedConnection);
         return false;
     }
 
 private:
-    QMargins assumed_;
+    // Where the frame's top left corner goes.
+    QPoint Corner(const QWidget& window) const {
+        const QSize outer = window.size().grownBy(frame_);
+        Rect strip;
+        if (strip_ && strip_->isVisible()) {
+            const QRect g = strip_->frameGeometry();
+            strip = {g.x(), g.y(), g.width(), g.height()};
+        }
+        const Point corner = DialogPlace(ScreenLayout(), strip, outer.width(), outer.height());
+        qCDebug(lcDesktop) << "dialog" << window.windowTitle() << "of" << outer << "with its frame"
+                           << "placed at" << corner.X << corner.Y << "beside the strip at"
+                           << strip.X << strip.Y << strip.Width << strip.Height;
+        return {corner.X, corner.Y};
+    }
+
+    // Where the window itself goes, inside that frame.
+    QPoint Inside(const QWidget& window) const {
+        return Corner(window) + QPoint(frame_.left(), frame_.top());
+    }
+
+    QPointer<QWidget> strip_;
+    QMargins frame_;
+    QSize size_;
 };
 
 // QWidget::destroy is protected, yet only a new native window takes a new
@@ -91,14 +117,7 @@ struct NativeWindow : QWidget {
 } // namespace
 
 MonitorLayout QtDesktop::Monitors() const {
-    MonitorLayout layout;
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (const QScreen* screen : screens) {
-        const QRect g = screen->geometry();
-        layout.Monitors.push_back({g.x(), g.y(), g.width(), g.height()});
-    }
-    layout.Primary = std::max<int>(0, screens.indexOf(QGuiApplication::primaryScreen()));
-    return layout;
+    return ScreenLayout();
 }
 
 void QtDesktop::WatchMonitors(QObject* context, std::function<void()> onChange) {
@@ -150,10 +169,7 @@ void QtDesktop::MakeStripDialog(QWidget& dialog) {
         dialog.winId();
         dialog.windowHandle()->setTransientParent(strip_->windowHandle());
     }
-}
-
-void QtDesktop::CentreDialog(QWidget& dialog) {
-    dialog.installEventFilter(new ScreenCentring(&dialog));
+    new BesideStrip(dialog, strip_);
 }
 
 bool QtDesktop::RaiseModalDialog() {

@@ -18,7 +18,6 @@ public:
     void PlaceStrip(QWidget& strip, QPoint topLeft, bool topSide) override;
     void SetStayOnTop(QWidget& strip, bool on) override;
     void MakeStripDialog(QWidget& dialog) override;
-    void CentreDialog(QWidget& dialog) override;
     bool RaiseModalDialog() override;
 
 protected:

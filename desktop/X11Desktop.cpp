@@ -38,13 +38,13 @@ constexpr const char* HintAtoms[] = {
     "_NET_WM_DESKTOP",
     "_NET_WM_NAME",
     "_NET_WM_STATE",
-    "_NET_WM_STATE_BELOW",
     "_NET_WM_STATE_SKIP_PAGER",
     "_NET_WM_STATE_SKIP_TASKBAR",
     "_NET_WM_STATE_STICKY",
     "_NET_WM_WINDOW_TYPE",
     "_NET_WM_WINDOW_TYPE_DIALOG",
     "_NET_WM_WINDOW_TYPE_DOCK",
+    "_NET_WM_WINDOW_TYPE_NORMAL",
     "_NET_WM_WINDOW_TYPE_TOOLBAR",
 };
 
@@ -157,16 +157,19 @@ void SetStripHints(QWidget& strip) {
     if (!c)
         return;
     const xcb_window_t w = NativeWindow(strip);
-    // A dock is placed where it asks, above the panels' struts, without a
-    // frame, on every desktop; without "Always on Top" it is kept below
-    // other windows instead of above them.
-    SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, Atoms(c, {"_NET_WM_WINDOW_TYPE_DOCK"}));
+    // On top, a dock: placed where it asks, above the panels' struts, in a
+    // layer above ordinary windows (Qt adds the state "above"). Otherwise an
+    // ordinary window, which others may cover and a click raises again; a
+    // dock kept "below" would sit under every window in xfwm4. Either way
+    // without a frame (Qt's Motif hints), on every desktop, out of taskbars
+    // and pagers.
+    const bool onTop = strip.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
+                Atoms(c, {onTop ? "_NET_WM_WINDOW_TYPE_DOCK" : "_NET_WM_WINDOW_TYPE_NORMAL"}));
     SetProperty(c, w, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {AllDesktops});
-    std::vector<std::uint32_t> states = Atoms(
-        c, {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-    if (!strip.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        states.push_back(Atom(c, "_NET_WM_STATE_BELOW"));
-    AddStates(c, w, states);
+    AddStates(c, w,
+              Atoms(c, {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR",
+                        "_NET_WM_STATE_SKIP_PAGER"}));
     // Compositors commonly give no shadow to a window that says it draws its
     // own frame (here: none at all).
     SetProperty(c, w, "_GTK_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {0, 0, 0, 0});

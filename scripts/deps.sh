@@ -11,10 +11,11 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev qt6-base-private-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc strace libfaketime tzdata
     openbox xfwm4 xfconf dbus-daemon tint2
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
   )
 fi

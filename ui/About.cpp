@@ -25,7 +25,6 @@ TAboutBox::TAboutBox(orv::Desktop& desktop, QWidget* parent) : QDialog(parent) {
     Ui::TAboutBox ui;
     ui.setupUi(this);
     orv::SetDialogFrame(*this, desktop);
-    desktop.CentreDialog(*this);
     setFixedSize(354, 125);
 
     orv::SetPaletteColor(*this, QPalette::Window, LightButtonFace);

@@ -9,6 +9,7 @@
 #include "DesktopPlatform.h"
 #include "DialogFrame.h"
 #include "Guard.h"
+#include "Logging.h"
 #include "Platform.h"
 #include "Pref.h"
 #include "ProgramIcon.h"
@@ -89,13 +90,11 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { orv::Guarded([this] { EndMove(); }); });
 
     // A new resolution or monitor layout would leave the strip in mid-air or
-    // on no monitor at all; it follows its edge.
+    // on no monitor at all; it follows its edge. The Left the user chose
+    // stays, so that the strip goes back there when the monitors do.
     Desktop().WatchMonitors(this, [this] {
-        if (state_.Fields.Moving)
-            return;
-        state_.Look.Left = static_cast<std::int16_t>(
-            orv::LeftKeptOnMonitor(Desktop().Monitors(), state_.Look.Left, width()));
-        Dock();
+        if (!state_.Fields.Moving)
+            Dock();
     });
     Desktop().MakeStrip(*this);
     // A new time zone shows at once; move mode shows no time.
@@ -210,10 +209,24 @@ void TClockForm::FitWindowToText() {
     Label()->move(0, 0);
 }
 
+// Shows the strip at the Left the user chose, or as near as the monitors
+// allow; only a drag changes that Left.
 void TClockForm::Dock() {
-    const int top =
-        orv::DockedTop(Desktop().Monitors(), state_.Look.Left, height(), state_.Fields.TopSide);
-    Desktop().PlaceStrip(*this, QPoint(state_.Look.Left, top), state_.Fields.TopSide);
+    const orv::MonitorLayout monitors = Desktop().Monitors();
+    const int left = state_.Look.Left;
+    const orv::StripPlace place =
+        orv::ShownPlace(monitors, left, width(), height(), state_.Fields.TopSide);
+    if (place.Fitted != orv::Fit::None) {
+        const orv::Rect& m = monitors.Monitors[std::size_t(place.Monitor)];
+        qCInfo(lcDesktop).nospace()
+            << "strip of " << width() << " pixels at Left " << left
+            << (place.Fitted == orv::Fit::OffEveryMonitor ? " is on no monitor"
+                                                          : " runs past the right edge")
+            << ": shown at " << place.Left << "," << place.Top << " on monitor " << place.Monitor
+            << " (" << m.Width << "x" << m.Height << " at " << m.X << "," << m.Y << "); Left "
+            << left << " kept for when the monitors change";
+    }
+    Desktop().PlaceStrip(*this, QPoint(place.Left, place.Top), state_.Fields.TopSide);
 }
 
 // What is drawn: the state's colours, swapped while in move mode.

@@ -93,7 +93,6 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Cho
       onOK_(std::move(onOK)), state_(state) {
     ui_->setupUi(this);
     orv::SetDialogFrame(*this, desktop);
-    desktop.CentreDialog(*this);
     setFixedSize(433, 251);
 
     // A Japanese face of the old desktop; where it is missing Qt falls back

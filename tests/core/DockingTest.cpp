@@ -1,4 +1,4 @@
-// The docking and drag rules over tables of monitor layouts.
+// The docking, drag and dialog rules over tables of monitor layouts.
 
 #include "Docking.h"
 
@@ -30,40 +30,76 @@ template <class Case> std::string CaseName(const testing::TestParamInfo<Case>& i
     return name;
 }
 
-struct DockCase {
+struct ShownCase {
     const char* Name;
     const MonitorLayout* Layout;
     int Left;
+    int Width;
     bool TopSide;
-    int Top;
+    StripPlace Expected;
 };
 
-void PrintTo(const DockCase& c, std::ostream* os) {
-    *os << c.Name << ": Left " << c.Left << (c.TopSide ? ", top" : ", bottom");
+void PrintTo(const ShownCase& c, std::ostream* os) {
+    *os << c.Name << ": Left " << c.Left << ", width " << c.Width
+        << (c.TopSide ? ", top" : ", bottom");
 }
 
-class DockedTopTest : public testing::TestWithParam<DockCase> {};
+class ShownPlaceTest : public testing::TestWithParam<ShownCase> {};
 
-TEST_P(DockedTopTest, LiesOnTheEdgeOfTheMonitorHoldingLeft) {
-    const DockCase& c = GetParam();
-    EXPECT_EQ(DockedTop(*c.Layout, c.Left, StripH, c.TopSide), c.Top);
+TEST_P(ShownPlaceTest, WhollyOnTheMonitorHoldingLeftOrTheNearest) {
+    const ShownCase& c = GetParam();
+    const StripPlace got = ShownPlace(*c.Layout, c.Left, c.Width, StripH, c.TopSide);
+    EXPECT_EQ(got.Left, c.Expected.Left);
+    EXPECT_EQ(got.Top, c.Expected.Top);
+    EXPECT_EQ(got.Monitor, c.Expected.Monitor);
+    EXPECT_EQ(got.Fitted, c.Expected.Fitted);
 }
+
+// Two monitors of one size, one above the other; the lower one is primary.
+const MonitorLayout StackedEven{{{0, 0, 1280, 1024}, {0, 1024, 1280, 1024}}, 1};
+
+constexpr Fit AsIs = Fit::None;
+constexpr Fit PastRight = Fit::PastRightEdge;
+constexpr Fit Off = Fit::OffEveryMonitor;
+constexpr int SingleFlush = 1024 - StripW; // the strip's Left flush with the right edge
 
 INSTANTIATE_TEST_SUITE_P(
-    Layouts, DockedTopTest,
-    testing::Values(DockCase{"single top", &Single, 100, true, 0},
-                    DockCase{"single bottom", &Single, 100, false, 768 - StripH},
-                    DockCase{"single negative Left on the primary", &Single, -50, false, 768 - StripH},
-                    DockCase{"single Left beyond the right edge", &Single, 2000, false, 768 - StripH},
-                    DockCase{"left monitor holds Left", &PrimaryRight, 100, false, 1080 - StripH},
-                    DockCase{"primary holds Left", &PrimaryRight, 2000, false, 1200 - StripH},
-                    DockCase{"beyond every monitor: the primary", &PrimaryRight, 5000, false,
-                             1200 - StripH},
-                    DockCase{"last column of the left monitor", &PrimaryRight, 1919, false,
-                             1080 - StripH},
-                    DockCase{"stacked: the primary holds Left first", &Stacked, 500, false,
-                             1080 - StripH}),
-    CaseName<DockCase>);
+    Layouts, ShownPlaceTest,
+    testing::Values(
+        ShownCase{"single top", &Single, 100, StripW, true, {100, 0, 0, AsIs}},
+        ShownCase{"single bottom", &Single, 100, StripW, false, {100, 768 - StripH, 0, AsIs}},
+        ShownCase{"single flush with the right edge", &Single, SingleFlush, StripW, true,
+                  {SingleFlush, 0, 0, AsIs}},
+        ShownCase{"single past the right edge", &Single, 900, StripW, true,
+                  {SingleFlush, 0, 0, PastRight}},
+        ShownCase{"single negative Left", &Single, -50, StripW, false, {0, 768 - StripH, 0, Off}},
+        ShownCase{"single far beyond the right edge", &Single, 3000, StripW, true,
+                  {SingleFlush, 0, 0, Off}},
+        ShownCase{"wide strip on the monitor as it is", &Single, 300, 1100, true,
+                  {300, 0, 0, AsIs}},
+        ShownCase{"wide strip beyond the right edge starts at the left", &Single, 2000, 1100,
+                  true, {0, 0, 0, Off}},
+        ShownCase{"left monitor holds Left", &PrimaryRight, 100, StripW, false,
+                  {100, 1080 - StripH, 0, AsIs}},
+        ShownCase{"primary holds Left", &PrimaryRight, 2000, StripW, false,
+                  {2000, 1200 - StripH, 1, AsIs}},
+        ShownCase{"beyond every monitor: the nearest is the primary", &PrimaryRight, 5000,
+                  StripW, false, {3840 - StripW, 1200 - StripH, 1, Off}},
+        ShownCase{"left of every monitor: the nearest is not the primary", &PrimaryRight, -300,
+                  StripW, false, {0, 1080 - StripH, 0, Off}},
+        ShownCase{"last column of the left monitor", &PrimaryRight, 1919, StripW, true,
+                  {1920 - StripW, 0, 0, PastRight}},
+        ShownCase{"second monitor past its right edge", &PrimaryLeft, 3100, StripW, false,
+                  {3200 - StripW, 1024 - StripH, 1, PastRight}},
+        ShownCase{"across two monitors: onto the one holding Left", &PrimaryLeft, 1850, StripW,
+                  true, {1920 - StripW, 0, 0, PastRight}},
+        ShownCase{"stacked: the primary holds Left first", &Stacked, 500, StripW, false,
+                  {500, 1080 - StripH, 0, AsIs}},
+        ShownCase{"stacked: left of both, the nearer columns", &Stacked, -500, StripW, true,
+                  {0, 0, 0, Off}},
+        ShownCase{"even columns: the primary on a tie", &StackedEven, 2000, StripW, true,
+                  {1280 - StripW, 1024, 1, Off}}),
+    CaseName<ShownCase>);
 
 struct DragCase {
     const char* Name;
@@ -123,43 +159,69 @@ INSTANTIATE_TEST_SUITE_P(
                  {300, 2104 - StripH, false}}),
     CaseName<DragCase>);
 
-struct KeepCase {
+struct DialogCase {
     const char* Name;
     const MonitorLayout* Layout;
-    int Left;
+    Rect Strip;
     int Width;
-    int Expected;
+    Point Expected;
 };
 
-void PrintTo(const KeepCase& c, std::ostream* os) {
-    *os << c.Name << ": Left " << c.Left << ", width " << c.Width;
+void PrintTo(const DialogCase& c, std::ostream* os) {
+    *os << c.Name << ": strip " << c.Strip.Width << "x" << c.Strip.Height << " at " << c.Strip.X
+        << "," << c.Strip.Y << ", dialog width " << c.Width;
 }
 
-class LeftKeptOnMonitorTest : public testing::TestWithParam<KeepCase> {};
+class DialogPlaceTest : public testing::TestWithParam<DialogCase> {};
 
-TEST_P(LeftKeptOnMonitorTest, MovesOnlyAsFarAsNeeded) {
-    const KeepCase& c = GetParam();
-    EXPECT_EQ(LeftKeptOnMonitor(*c.Layout, c.Left, c.Width), c.Expected);
+// A dialog's frame: 433 x 251 inside, a title bar and thin borders.
+constexpr int DlgW = 437;
+constexpr int DlgH = 275;
+
+TEST_P(DialogPlaceTest, CentredOnTheStripsMonitorClearOfTheStrip) {
+    const DialogCase& c = GetParam();
+    const Point got = DialogPlace(*c.Layout, c.Strip, c.Width, DlgH);
+    EXPECT_EQ(got.X, c.Expected.X);
+    EXPECT_EQ(got.Y, c.Expected.Y);
 }
+
+constexpr int SingleMiddle = (1024 - DlgW) / 2;
+constexpr int RightMiddle = 1920 + (1280 - DlgW) / 2; // of PrimaryLeft's second monitor
 
 INSTANTIATE_TEST_SUITE_P(
-    Layouts, LeftKeptOnMonitorTest,
-    testing::Values(KeepCase{"shown in full stays", &Single, 40, StripW, 40},
-                    KeepCase{"screen became narrower", &Single, 900, StripW, 1024 - StripW},
-                    KeepCase{"removed monitor: onto the primary", &Single, 2500, StripW,
-                             1024 - StripW},
-                    KeepCase{"left of every monitor", &Single, -50, StripW, 0},
-                    KeepCase{"wide strip held at the left only", &Single, 0, 1100, 0},
-                    KeepCase{"on the second monitor stays", &PrimaryLeft, 2500, StripW, 2500}),
-    CaseName<KeepCase>);
+    Layouts, DialogPlaceTest,
+    testing::Values(
+        DialogCase{"strip at the top: centred below it", &Single, {100, 0, StripW, StripH}, DlgW,
+                   {SingleMiddle, StripH + (768 - StripH - DlgH) / 2}},
+        DialogCase{"strip at the bottom: centred above it", &Single,
+                   {100, 768 - StripH, StripW, StripH}, DlgW,
+                   {SingleMiddle, (768 - StripH - DlgH) / 2}},
+        DialogCase{"tall strip at the top: on the monitor over the strip", &Single,
+                   {0, 0, StripW, 700}, DlgW, {SingleMiddle, 768 - DlgH}},
+        DialogCase{"tall strip at the bottom: from the monitor's top", &Single,
+                   {0, 68, StripW, 700}, DlgW, {SingleMiddle, 0}},
+        DialogCase{"wider than the monitor: from its left edge", &Single,
+                   {100, 0, StripW, StripH}, 1200, {0, StripH + (768 - StripH - DlgH) / 2}},
+        DialogCase{"strip on the second monitor", &PrimaryLeft, {2000, 0, StripW, StripH}, DlgW,
+                   {RightMiddle, StripH + (1024 - StripH - DlgH) / 2}},
+        DialogCase{"strip across two monitors: the one showing more", &PrimaryLeft,
+                   {1900, 1004, StripW, StripH}, DlgW, {RightMiddle, (1004 - DlgH) / 2}},
+        DialogCase{"strip on the lower of stacked monitors", &Stacked,
+                   {400, 1080, StripW, StripH}, DlgW,
+                   {300 + (1280 - DlgW) / 2, 1080 + StripH + (1024 - StripH - DlgH) / 2}},
+        DialogCase{"no strip: the primary, whole", &PrimaryRight, {}, DlgW,
+                   {1920 + (1920 - DlgW) / 2, (1200 - DlgH) / 2}}),
+    CaseName<DialogCase>);
 
 TEST(Docking, NoMonitorsLeavesTheStripAlone) {
     const MonitorLayout none;
-    EXPECT_EQ(MonitorHoldingLeft(none, 10), -1);
-    EXPECT_EQ(DockedTop(none, 10, StripH, false), 0);
-    EXPECT_EQ(LeftKeptOnMonitor(none, 10, StripW), 10);
-    const DragPlace place = DraggedPlace(none, 10, StripW, StripH, {5, 5});
-    EXPECT_EQ(place.Left, 10);
+    const StripPlace shown = ShownPlace(none, 10, StripW, StripH, false);
+    EXPECT_EQ(shown.Left, 10);
+    EXPECT_EQ(shown.Monitor, -1);
+    EXPECT_EQ(DraggedPlace(none, 10, StripW, StripH, {5, 5}).Left, 10);
+    const Point dialog = DialogPlace(none, {10, 0, StripW, StripH}, DlgW, DlgH);
+    EXPECT_EQ(dialog.X, 0);
+    EXPECT_EQ(dialog.Y, 0);
 }
 
 } // namespace

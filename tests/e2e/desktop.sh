@@ -92,15 +92,20 @@ expect_no_prop() {
 
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 
-# The strip's hints: every desktop, no task button, above only when asked.
+# The strip's hints: every desktop, no task button, no frame; a dock above
+# the others when asked, an ordinary window otherwise.
 expect_strip_hints() {
-    expect_prop "$STRIP" _NET_WM_WINDOW_TYPE '_NET_WM_WINDOW_TYPE_DOCK'
     expect_prop "$STRIP" _NET_WM_DESKTOP '= 4294967295$'
     expect_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_SKIP_TASKBAR'
     expect_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_SKIP_PAGER'
+    expect_no_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_BELOW'
+    wait_for 5 sh -c "xprop -id $STRIP _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0\$'" ||
+        fail "the strip has a frame: $(xprop -id "$STRIP" _NET_FRAME_EXTENTS)"
     if [ "$1" = above ]; then
+        expect_prop "$STRIP" _NET_WM_WINDOW_TYPE '_NET_WM_WINDOW_TYPE_DOCK'
         expect_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_ABOVE'
     else
+        expect_prop "$STRIP" _NET_WM_WINDOW_TYPE '= _NET_WM_WINDOW_TYPE_NORMAL$'
         expect_no_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_ABOVE'
     fi
 }
@@ -164,8 +169,10 @@ strip_on_desktop() {
     wait_no_window "^$TITLE  Preference\$" 5
     wait_for 5 one_strip || fail "not exactly one strip: $(strip_windows)"
     STRIP=$(strip_windows)
-    wait_geometry "$STRIP" "x == 200 && y + h == $SCREEN_H" >/dev/null
-    expect_strip_hints below
+    # An ordinary window: the window manager may keep it clear of the panel.
+    g=$(wait_geometry "$STRIP" "x == 200 && y + h <= $SCREEN_H && y + h >= $SCREEN_H - $PANEL_H")
+    note "without Always on Top the strip stands at $g"
+    expect_strip_hints ordinary
     xdotool set_desktop 2
     wait_for 5 viewable "$STRIP" || fail "after the change the strip is not on desktop 2"
     exit_via_menu
@@ -232,5 +239,89 @@ scenario_topside_restart() {
     exit_via_menu
     expect_ini Left=120 TopSide=1
 }
+
+# stacked_above A B: window A lies above window B in the window manager's
+# stacking order.
+stacked_above() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g')
+    awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" '{
+        for (i = 1; i <= NF; i++) { if ($i == a) ia = i; if ($i == b) ib = i }
+        exit !(ia && ib && ia > ib) }' <<<"$order"
+}
+
+# Without Always on Top the strip takes its turn with the other windows:
+# one opened over it covers it, a click on the strip brings it back above,
+# a click on the other window covers it again.
+ordinary_stacking() {
+    start_desktop "$1" bottom
+    write_ini Left=200 TopSide=1 TopMost=0
+    start_strip
+    wait_geometry "$STRIP" 'x == 200 && y == 0' >/dev/null
+    expect_strip_hints ordinary
+    local other
+    xmessage -geometry 400x200+260+0 'over the strip' >/dev/null 2>&1 &
+    APP_PIDS+=("$!")
+    other=$(wait_window '^xmessage$')
+    wait_for 5 stacked_above "$other" "$STRIP" ||
+        fail "a new window stays under the strip: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+    click "$STRIP" 10 5 1
+    wait_for 5 stacked_above "$STRIP" "$other" ||
+        fail "a click left the strip under the other window: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+    click "$other" 100 20 1
+    wait_for 5 stacked_above "$other" "$STRIP" ||
+        fail "a click on the other window left it under the strip"
+    click "$STRIP" 10 5 1
+    wait_for 5 stacked_above "$STRIP" "$other" || fail "a second click did not raise the strip"
+    exit_via_menu
+    expect_ini Left=200 TopSide=1 TopMost=0
+}
+
+scenario_openbox_ordinary() { ordinary_stacking openbox; }
+scenario_xfwm4_ordinary() { ordinary_stacking xfwm4; }
+
+# frame_geometry ID: "x y width height" of the window with the frame the
+# window manager drew around it (xwininfo -frame gives the frame's corner
+# but the window's own size).
+frame_geometry() {
+    local x y w h l r t b
+    read -r x y w h <<<"$(geometry "$1")"
+    read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)"
+    echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
+}
+
+# box_beside_strip ID: the window's frame lies wholly on the screen below
+# the strip at the top, centred on the rows the strip leaves free.
+box_beside_strip() {
+    local sy sh x y w h
+    read -r _ sy _ sh <<<"$(geometry "$STRIP")"
+    read -r x y w h <<<"$(frame_geometry "$1")"
+    ((x >= 0 && y >= sy + sh && x + w <= SCREEN_W && y + h <= SCREEN_H)) &&
+        (((2 * x + w - SCREEN_W) ** 2 <= 4 && (2 * y + h - sy - sh - SCREEN_H) ** 2 <= 4))
+}
+
+# The message of a refused save, with the strip at the top, under a panel at
+# the bottom: its frame, caption and all, stands below the strip on screen.
+refused_save_box() {
+    start_desktop "$1" bottom
+    write_ini Left=200 TopSide=1
+    chmod 0444 "$INI"
+    start_strip
+    wait_geometry "$STRIP" 'x == 200 && y == 0' >/dev/null
+    menu p
+    key "$(wait_window "^$TITLE  Preference\$")" Return
+    local box
+    box=$(wait_window '^Error$' 5)
+    wait_for 5 box_beside_strip "$box" ||
+        fail "the box's frame $(frame_geometry "$box") is not below the strip at $(geometry "$STRIP") on the screen"
+    note "box frame at $(frame_geometry "$box"), strip at $(geometry "$STRIP")"
+    key "$box" Return
+    wait_no_window '^Error$' 5
+    # Exit would report the refused save again; that is not under test here.
+    kill -KILL "$APP_PID"
+}
+
+scenario_openbox_refused_box() { refused_save_box openbox; }
+scenario_xfwm4_refused_box() { refused_save_box xfwm4; }
 
 e2e_main "$@"

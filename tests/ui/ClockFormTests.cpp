@@ -25,6 +25,7 @@ namespace {
 
 constexpr int ScreenWidth = 1024;
 constexpr int ScreenHeight = 768;
+constexpr int RightEdge = std::numeric_limits<int>::min(); // screen width - strip width
 
 using orv::test::IniText;
 using orv::test::Strip;
@@ -87,12 +88,17 @@ void ClockFormTests::firstTickFitsAndDocks_data() {
     QTest::addRow("idle text in a large font at the bottom")
         << QStringList{"DateFormat=(NONE)", "TimeFormat=(NONE)", "FontSize=24", "TopSide=0"}
         << "   Orvane Pro 1.00   " << 100 << false;
-    QTest::addRow("negative Left used unchanged")
-        << QStringList{"DateFormat=(NONE)", "TimeFormat=HHMM", "Left=-50"} << "     14:05   " << -50
+    // Off the screen the strip is shown whole at the nearer edge; the
+    // file keeps the Left it holds.
+    QTest::addRow("negative Left shown at the left edge")
+        << QStringList{"DateFormat=(NONE)", "TimeFormat=HHMM", "Left=-50"} << "     14:05   " << 0
         << true;
-    QTest::addRow("Left beyond the right edge used unchanged")
-        << QStringList{"DateFormat=(NONE)", "TimeFormat=HHMMAMPM", "Left=2000"}
-        << "     02:05 pm   " << 2000 << true;
+    QTest::addRow("Left beyond the right edge shown at it")
+        << QStringList{"DateFormat=(NONE)", "TimeFormat=HHMMAMPM", "Left=3000", "TopSide=0"}
+        << "     02:05 pm   " << RightEdge << false;
+    QTest::addRow("strip running past the right edge shown whole")
+        << QStringList{"DateFormat=(NONE)", "TimeFormat=HHMMSS", "Left=1000"} << "     14:05:09   "
+        << RightEdge << true;
 }
 
 void ClockFormTests::firstTickFitsAndDocks() {
@@ -109,8 +115,9 @@ void ClockFormTests::firstTickFitsAndDocks() {
     QCOMPARE(label->size(), TextSize(label, text));
     QCOMPARE(form.size(), label->size());
     QCOMPARE(label->geometry(), form.rect());
-    QCOMPARE(form.x(), left);
+    QCOMPARE(form.x(), left == RightEdge ? ScreenWidth - form.width() : left);
     QVERIFY(top ? DockedAtTop(form) : DockedAtBottom(form));
+    QVERIFY(QRect(0, 0, ScreenWidth, ScreenHeight).contains(form.geometry()));
     QCOMPARE(form.windowTitle(), QStringLiteral("Orvane Pro"));
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(label->alignment(), Qt::AlignCenter);
@@ -118,6 +125,10 @@ void ClockFormTests::firstTickFitsAndDocks() {
     QCOMPARE(strip.Timer()->interval(), 900);
     QVERIFY(strip.Timer()->isActive());
     QVERIFY(strip.Messages.isEmpty());
+    const QStringList chosen = settings.filter(QStringLiteral("Left="));
+    strip.Form.reset();
+    QCOMPARE(strip.SavedLines().filter(QStringLiteral("Left=")),
+             chosen.isEmpty() ? QStringList{QStringLiteral("Left=100")} : chosen);
 }
 
 void ClockFormTests::fittingMeasuresAnewAndKeepsPlace() {
@@ -178,8 +189,6 @@ void ClockFormTests::ctrlCCopiesTheCaption() {
 }
 
 namespace {
-
-constexpr int RightEdge = std::numeric_limits<int>::min(); // screen width - strip width
 
 enum class EndBy { Nothing, Release, Escape, ContextMenu, Quit };
 
@@ -308,7 +317,7 @@ void ClockFormTests::moveMode() {
         break;
     case EndBy::ContextMenu:
         strip.Mouse(QEvent::MouseButtonPress, label->mapToGlobal(PressAt), Qt::RightButton,
-                  Qt::RightButton);
+                    Qt::RightButton);
         QVERIFY(strip.Menu()->isVisible());
         strip.Menu()->hide();
         break;

@@ -5,6 +5,7 @@
 #include "About.h"
 #include "Choosers.h"
 #include "Clock.h"
+#include "Files.h"
 #include "FontChooser.h"
 #include "Pref.h"
 #include "QtDesktop.h"
@@ -23,7 +24,9 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -129,6 +132,30 @@ constexpr Color NewBackground = 0x008000;
 
 enum class Close { CancelButton, Escape, CloseBox };
 
+enum class Kind { Pref, About, FontChooser, ErrorBox };
+
+// What a dialog's frame must keep to beside the strip: the screen, the rows
+// the strip leaves free (the larger part), centred on them.
+QString BesideStrip(const QRect& dialog, const QRect& strip) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect above(screen.left(), screen.top(), screen.width(), strip.top() - screen.top());
+    const QRect below(screen.left(), strip.bottom() + 1, screen.width(),
+                      screen.bottom() - strip.bottom());
+    const QRect free = below.height() >= above.height() ? below : above;
+    const QPoint offCentre = dialog.center() - free.center();
+    const auto describe = [](const QRect& r) {
+        return QStringLiteral("%1x%2 at %3,%4")
+            .arg(r.width())
+            .arg(r.height())
+            .arg(r.x())
+            .arg(r.y());
+    };
+    if (!free.contains(dialog) || std::abs(offCentre.x()) > 1 || std::abs(offCentre.y()) > 1)
+        return QStringLiteral("dialog %1 not centred on %2 beside the strip %3")
+            .arg(describe(dialog), describe(free), describe(strip));
+    return {};
+}
+
 } // namespace
 
 namespace orv {
@@ -142,6 +169,7 @@ char* toString(const FontDesc& f) {
 } // namespace orv
 
 Q_DECLARE_METATYPE(Close)
+Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(orv::FontDesc)
 
 class DialogTests : public QObject {
@@ -844,6 +872,96 @@ private slots:
                 QTest::keyClick(dialog, Qt::Key_Return);
         });
         QCOMPARE(orv::StandardChoosers(PlainDesktop()).ChooseFont(nullptr, NewFont), std::optional(NewFont));
+    }
+
+    void dialogsStandBesideTheStrip_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("top");
+        const std::pair<Kind, const char*> kinds[] = {{Kind::Pref, "preferences"},
+                                                      {Kind::About, "about box"},
+                                                      {Kind::FontChooser, "font chooser"},
+                                                      {Kind::ErrorBox, "error box"}};
+        for (const auto& [kind, name] : kinds)
+            for (bool top : {true, false})
+                QTest::addRow("%s, strip at the %s", name, top ? "top" : "bottom") << kind << top;
+    }
+
+    // A strip as tall as a large font makes it: a dialog centred on the
+    // whole screen would lie under it.
+    void dialogsStandBesideTheStrip() {
+        QFETCH(Kind, kind);
+        QFETCH(bool, top);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        orv::QtDesktop desktop;
+        QWidget strip(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        desktop.MakeStrip(strip);
+        strip.setFixedSize(500, 300);
+        desktop.PlaceStrip(strip, QPoint(200, top ? 0 : screen.bottom() + 1 - 300), top);
+        strip.show();
+
+        std::unique_ptr<QDialog> dialog;
+        switch (kind) {
+        case Kind::Pref:
+            dialog = std::make_unique<TPrefDlg>(orv::DefaultClockState(), desktop, choosers_,
+                                                nullptr);
+            break;
+        case Kind::About:
+            dialog = std::make_unique<TAboutBox>(desktop);
+            break;
+        case Kind::FontChooser:
+            dialog = std::make_unique<orv::FontChooser>(FontDesc{}, desktop);
+            break;
+        case Kind::ErrorBox:
+            dialog = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Error"),
+                                                   QStringLiteral("C:\\ORVANE\\ORVTIMER.INI "
+                                                                  "に書き込めません"),
+                                                   QMessageBox::Ok);
+            desktop.MakeStripDialog(*dialog);
+            break;
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTRY_VERIFY2(BesideStrip(dialog->frameGeometry(), strip.frameGeometry()).isEmpty(),
+                     qPrintable(BesideStrip(dialog->frameGeometry(), strip.frameGeometry())));
+    }
+
+    // The message of a refused save, which the form shows itself.
+    void errorBoxStandsBesideTheStrip_data() {
+        QTest::addColumn<bool>("top");
+        QTest::addRow("strip at the top") << true;
+        QTest::addRow("strip at the bottom") << false;
+    }
+    void errorBoxStandsBesideTheStrip() {
+        QFETCH(bool, top);
+        Strip strip(orv::test::IniText({top ? "TopSide=1" : "TopSide=0", "FontSize=40"}));
+        ClockFormEnv env = strip.Env();
+        env.ShowMessage = nullptr;
+        strip.Form = std::make_unique<TClockForm>(env);
+        strip.Form->show();
+        QVERIFY(QFile::remove(strip.Path));
+        QVERIFY(QDir().mkdir(strip.Path)); // a folder where the file should be
+
+        QString shown, placement = QStringLiteral("no box");
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            const auto closeBox = qScopeGuard([box] { box->done(0); });
+            shown = box->text();
+            const auto place = [&] {
+                placement = BesideStrip(box->frameGeometry(), strip.Form->frameGeometry());
+                return placement.isEmpty();
+            };
+            QTRY_VERIFY(place());
+        });
+        // A press and release in move mode saves the place.
+        strip.Trigger("Move1");
+        const QPoint at = strip.Label()->mapToGlobal(QPoint(5, 5));
+        strip.Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        strip.Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(QDir().rmdir(strip.Path)); // so that the last save, at the end, succeeds
+        QVERIFY2(shown.contains(strip.Path), qPrintable(shown));
+        QVERIFY2(placement.isEmpty(), qPrintable(placement));
     }
 };
 
