@@ -41,6 +41,7 @@ constexpr std::chrono::milliseconds HandoverPatience{700};
 constexpr char VersionLine[] = "Orvane Pro 1.00";
 constexpr int UsageExitCode = 2;
 constexpr int NoDisplayExitCode = 3;
+constexpr int NoStripExitCode = 1;
 
 // SIGTERM, SIGINT and SIGHUP end the program as Exit does. The handler only
 // notes the request and wakes the loop through a pipe; it also starts a grace
@@ -352,7 +353,10 @@ int RunOrvTimer(int argc, char** argv) {
     CatchTerminationSignals(); // first: a signal at any later moment ends in order
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
         return *answered;
-    orv::PrepareDesktopPlatform();
+    if (const std::optional<QString> refused = orv::PrepareDesktopPlatform()) {
+        PrintToStderr(*refused);
+        return NoStripExitCode;
+    }
     QCoreApplication::setApplicationName(ExecutableName(argc > 0 ? argv[0] : ""));
 
     Running state;

@@ -20,6 +20,8 @@ public:
     void MakeStripDialog(QWidget& dialog) override;
     void CentreDialog(QWidget& dialog) override;
     bool RaiseModalDialog() override;
+    StripFrame FrameStrip(QWidget& strip, QRect shown, bool topSide) override;
+    void MakeStripMenu(QWidget& menu) override;
 
 protected:
     QWidget* Strip() const { return strip_; }

@@ -93,10 +93,11 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
         if (state_.Fields.Moving)
             return;
         state_.Look.Left = static_cast<std::int16_t>(
-            orv::LeftKeptOnMonitor(Desktop().Monitors(), state_.Look.Left, width()));
+            orv::LeftKeptOnMonitor(Desktop().Monitors(), state_.Look.Left, Label()->width()));
         Dock();
     });
     Desktop().MakeStrip(*this);
+    Desktop().MakeStripMenu(*PopupMenu1);
 
     Label()->installEventFilter(this);
     ApplyLabelColors();
@@ -197,16 +198,32 @@ void TClockForm::FitWindowToText() {
     Label()->setText(text);
     const QFontMetrics metrics(Label()->font());
     const QSize size(metrics.horizontalAdvance(text), metrics.lineSpacing());
-    setFixedSize(size);
     // A fixed size also spares each new text a layout request to the form.
     Label()->setFixedSize(size);
-    Label()->move(0, 0);
+    FrameStrip(ShownAt());
 }
 
 void TClockForm::Dock() {
-    const int top =
-        orv::DockedTop(Desktop().Monitors(), state_.Look.Left, height(), state_.Fields.TopSide);
-    Desktop().PlaceStrip(*this, QPoint(state_.Look.Left, top), state_.Fields.TopSide);
+    const int top = orv::DockedTop(Desktop().Monitors(), state_.Look.Left, Label()->height(),
+                                   state_.Fields.TopSide);
+    PlaceStrip(QPoint(state_.Look.Left, top));
+}
+
+// The label is the strip the user sees; its window may be a wider band.
+QPoint TClockForm::ShownAt() const {
+    return pos() + Label()->pos();
+}
+
+void TClockForm::FrameStrip(QPoint shownAt) {
+    const orv::StripFrame frame = Desktop().FrameStrip(*this, QRect(shownAt, Label()->size()),
+                                                       state_.Fields.TopSide);
+    setFixedSize(frame.Window);
+    Label()->move(frame.Content);
+}
+
+void TClockForm::PlaceStrip(QPoint shownAt) {
+    FrameStrip(shownAt);
+    Desktop().PlaceStrip(*this, shownAt, state_.Fields.TopSide);
 }
 
 // What is drawn: the state's colours, swapped while in move mode.
@@ -354,12 +371,12 @@ void TClockForm::ClockLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModif
     if (!state_.Fields.Moving || buttons != Qt::LeftButton || (shift & shiftKeys))
         return;
     const QPoint pointer = Label()->mapToGlobal(at);
-    const orv::DragPlace place =
-        orv::DraggedPlace(Desktop().Monitors(), x() + at.x() - state_.Fields.DragX, width(),
-                          height(), {pointer.x(), pointer.y()});
+    const orv::DragPlace place = orv::DraggedPlace(
+        Desktop().Monitors(), ShownAt().x() + at.x() - state_.Fields.DragX, Label()->width(),
+        Label()->height(), {pointer.x(), pointer.y()});
     state_.Fields.TopSide = place.TopSide;
     state_.Look.Left = static_cast<std::int16_t>(place.Left);
-    Desktop().PlaceStrip(*this, QPoint(place.Left, place.Top), place.TopSide);
+    PlaceStrip(QPoint(place.Left, place.Top));
 }
 
 void TClockForm::ClockLabelMouseUp(Qt::MouseButton, QPoint) {
