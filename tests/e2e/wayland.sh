@@ -289,7 +289,8 @@ scenario_sway_menu() {
     [ "$(pixel $((x + 300)) "$below")" = "$before" ] || fail "the menu is not at the click"
     keys p
     wait_for "$WAIT" window_titled "Orvane Pro  Preference" || fail "no preferences dialog"
-    keys -k Escape
+    # Its close box, as the compositor offers it.
+    as_user swaymsg '[title="^Orvane Pro  Preference$"]' kill >/dev/null
     wait_for "$WAIT" eval '! window_titled "Orvane Pro  Preference"' || fail "the dialog stays"
     rm -f "$INI"
     pointer move "$x" 5 press right wait 30 release right
@@ -370,25 +371,56 @@ scenario_sway_hidpi() {
         }' "$E2E_DIR/shots/strip.hex" || fail "the strip is a scale-1 picture blown up"
 }
 
+# start_nested_sway: a second sway inside the first, its two outputs
+# windows of the first: closing one of them unplugs that output, which a
+# headless output cannot be. The clock and the tools then talk to it.
+start_nested_sway() {
+    start_sway 'for_window [title="^wlroots - "] floating enable'
+    {
+        echo "xwayland disable"
+        echo "output WL-1 mode 640x480 position 0 0"
+        echo "output WL-2 mode 640x480 position 640 0"
+    } >"$E2E_DIR/nested.cfg"
+    PARENT_ENV=("${WL_ENV[@]}")
+    spawn "$E2E_DIR/nested.log" WLR_BACKENDS=wayland WLR_WL_OUTPUTS=2 WLR_RENDERER=pixman \
+        WLR_LIBINPUT_NO_DEVICES=1 sway -c "$E2E_DIR/nested.cfg"
+    NESTED_PID=$SPAWNED
+    APP_PIDS+=("$NESTED_PID")
+    local ipc="$E2E_DIR/run/sway-ipc.*.$NESTED_PID.sock"
+    wait_for "$WAIT" socket_in_run "sway-ipc.*.$NESTED_PID.sock" || fail "the nested sway did not start"
+    ipc=$(compgen -G "$ipc" | head -n 1)
+    local parent_socket nested=''
+    parent_socket=$(printf '%s\n' "${WL_ENV[@]}" | sed -n 's/^WAYLAND_DISPLAY=//p')
+    nested_socket() {
+        nested=$(cd "$E2E_DIR/run" && compgen -G 'wayland-*[0-9]' | grep -vxF "$parent_socket" | head -n 1)
+        [ -n "$nested" ]
+    }
+    wait_for "$WAIT" nested_socket || fail "the nested sway opened no socket"
+    WL_ENV+=(WAYLAND_DISPLAY="$nested" SWAYSOCK="$ipc")
+    wait_for "$WAIT" eval '[ -n "$(workspace_rect WL-2)" ]' || fail "the nested sway has no WL-2"
+}
+
 # Two outputs: the strip docks on the one that holds Left and reserves its
 # band there; when that output goes, it moves to the other one, as on X11.
 scenario_sway_outputs() {
-    LEFT=1200
+    LEFT=700
     settings Left=$LEFT TopSide=1
-    start_sway "output HEADLESS-2 mode ${OUTPUT_W}x${OUTPUT_H} position $OUTPUT_W 0"
-    as_user swaymsg create_output >/dev/null
-    wait_for "$WAIT" eval '[ -n "$(workspace_rect HEADLESS-2)" ]' || fail "no second output"
-    OUTPUT_W=$((OUTPUT_W * 2))
-    start_strip top
-    wait_workspace "$((OUTPUT_W / 2)) $STRIP_H $((OUTPUT_W / 2)) $((OUTPUT_H - STRIP_H))" HEADLESS-2
-    wait_workspace "0 0 $((OUTPUT_W / 2)) $OUTPUT_H" HEADLESS-1
-    as_user swaymsg output HEADLESS-2 disable >/dev/null
-    wait_workspace "0 $STRIP_H $((OUTPUT_W / 2)) $((OUTPUT_H - STRIP_H))" HEADLESS-1
+    start_nested_sway
+    start_clock
+    wait_band
+    wait_workspace "640 $STRIP_H 640 $((480 - STRIP_H))" WL-2
+    wait_workspace "0 0 640 480" WL-1
+    local nested=("${WL_ENV[@]}")
+    WL_ENV=("${PARENT_ENV[@]}")
+    as_user swaymsg '[title="^wlroots - WL-2$"]' kill >/dev/null
+    WL_ENV=("${nested[@]}")
+    wait_for "$WAIT" eval '[ -z "$(workspace_rect WL-2)" ]' || fail "WL-2 is still there"
+    wait_workspace "0 $STRIP_H 640 $((480 - STRIP_H))" WL-1
     kill -TERM "$APP_PID"
     expect_exit "$APP_PID" "$WAIT"
     local left
     left=$(sed -n 's/^Left=//p' "$INI" | tr -d '\r')
-    ((left >= 0 && left < OUTPUT_W / 2)) || fail "Left $left is not on the output left"
+    ((left >= 0 && left < 640)) || fail "Left $left is not on the output left"
 }
 
 # Weston has no layer shell: with its XWayland the strip runs there, with
