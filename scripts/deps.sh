@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
+  qt6-base-private-dev qt6-wayland libwayland-dev libwayland-bin wayland-protocols
   fonts-dejavu-core fonts-ipafont-gothic
 )
 if [ "${1:-}" = "--test" ]; then
@@ -15,6 +16,7 @@ if [ "${1:-}" = "--test" ]; then
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc strace
     openbox xfwm4 xfconf dbus-daemon tint2
+    sway weston xwayland grim wl-clipboard wtype jq
     dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
   )
 fi

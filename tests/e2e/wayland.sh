@@ -17,7 +17,6 @@ NAVY=000080   # the default background, as grim's PPM has it (RGB)
 YELLOW=ffff00 # the default text colour
 
 COMP_PID=''
-COMP_KIND=''
 POINTER_PID=''
 XWAYLAND_DISPLAY=''
 WL_ENV=()
@@ -150,7 +149,6 @@ start_sway() {
     spawn "$E2E_DIR/sway.log" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
         WLR_RENDERER=pixman sway -c "$E2E_DIR/sway.cfg"
     COMP_PID=$SPAWNED
-    COMP_KIND=sway
     wait_for "$WAIT" socket_in_run 'sway-ipc.*.sock' || fail "sway did not start"
     wait_for "$WAIT" socket_in_run 'wayland-*[0-9]' || fail "sway opened no Wayland socket"
     local wayland ipc
@@ -168,7 +166,6 @@ start_weston() {
     spawn "$E2E_DIR/weston.log" weston --backend=headless-backend.so --use-pixman \
         --socket=wl-orv --idle-time=0 --width="$OUTPUT_W" --height="$OUTPUT_H" "$@"
     COMP_PID=$SPAWNED
-    COMP_KIND=weston
     wait_for "$WAIT" socket_in_run wl-orv || fail "weston did not start"
     WL_ENV+=(WAYLAND_DISPLAY=wl-orv)
     if [ "${1:-}" = --xwayland ]; then
@@ -182,7 +179,7 @@ start_weston() {
 # --- the clock ---
 
 start_clock() {
-    spawn "$E2E_DIR/app.log" "$APP" "$@"
+    spawn "$E2E_DIR/app.log" "$APP"
     APP_PID=$SPAWNED
     APP_PIDS+=("$APP_PID")
 }
