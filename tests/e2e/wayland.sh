@@ -32,7 +32,7 @@ session_pids() {
     [ -n "$E2E_DIR" ] || return 0
     local p
     for p in /proc/[0-9]*; do
-        tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$E2E_DIR/run" &&
+        tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qxF "XDG_RUNTIME_DIR=$E2E_DIR/run" &&
             echo "${p#/proc/}"
     done
     return 0
@@ -420,6 +420,33 @@ scenario_sway_outputs() {
     ((left >= 0 && left < 640)) || fail "Left $left is not on the output left"
 }
 
+# Always on Top puts the strip on the overlay layer, above a full-screen
+# window; without it the strip is on the top layer, under one.
+scenario_sway_layers() {
+    LEFT=200
+    start_sway
+    local topmost
+    for topmost in 1 0; do
+        settings Left=$LEFT TopSide=1 TopMost=$topmost
+        start_strip top
+        pointer move $((LEFT + 20)) 5 press right wait 30 release right
+        keys p
+        wait_for "$WAIT" window_titled "Orvane Pro  Preference" || fail "no preferences dialog"
+        as_user swaymsg '[title="^Orvane Pro  Preference$"]' fullscreen enable >/dev/null
+        if [ "$topmost" = 1 ]; then
+            sleep 0.5
+            wait_pixel $((LEFT + 1)) 1 "$NAVY"
+        else
+            wait_for "$WAIT" eval '! pixel_is '$((LEFT + 1))' 1 '"$NAVY" ||
+                fail "the strip stays above the full-screen dialog"
+        fi
+        as_user swaymsg '[title="^Orvane Pro  Preference$"]' kill >/dev/null
+        kill -TERM "$APP_PID"
+        expect_exit "$APP_PID" "$WAIT"
+        sed -i '/strip band on/d' "$E2E_DIR/app.log"
+    done
+}
+
 # Weston has no layer shell: with its XWayland the strip runs there, with
 # the X11 window hints.
 scenario_weston_xwayland() {
@@ -429,6 +456,8 @@ scenario_weston_xwayland() {
     start_clock
     wait_for "$WAIT" grep -q 'X11 desktop' "$E2E_DIR/app.log" || fail "the strip is not on X11"
     grep -q 'without layer shell.*XWayland' "$E2E_DIR/app.log" || fail "no XWayland choice logged"
+    wait_for "$WAIT" eval 'as_user xdotool search --onlyvisible --name "^$TITLE\$" >/dev/null 2>&1' ||
+        fail "no strip window on XWayland"
     kill -TERM "$APP_PID"
     expect_exit "$APP_PID" "$WAIT"
     expect_ini Left=300 TopSide=1
