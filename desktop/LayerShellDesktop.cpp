@@ -349,7 +349,6 @@ private:
                         ? ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_ON_DEMAND
                         : ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
         Send();
-        sent_.Screen = wanted_.Screen;
         wl_surface_commit(surface);
         // Qt attaches the first buffer when it paints, which a layer surface
         // may do only after its first configure.
