@@ -2,6 +2,9 @@
 
 #include "SingleInstance.h"
 
+#include "DesktopPlatform.h"
+#include "PlatformChoice.h"
+
 #include "Guard.h"
 #include "InstanceLogging.h"
 
@@ -186,9 +189,7 @@ InstanceEnv InstanceEnv::FromProcess() {
     env.cacheHome = qgetenv("XDG_CACHE_HOME");
     env.home = qgetenv("HOME");
     env.tmpDir = qgetenv("TMPDIR");
-    env.display = qgetenv("DISPLAY");
-    env.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
-    env.platform = qgetenv("QT_QPA_PLATFORM");
+    env.display = QFile::encodeName(DisplayKey());
     char host[256] = {};
     if (::gethostname(host, sizeof host - 1) == 0)
         env.hostName = host;
@@ -196,13 +197,9 @@ InstanceEnv InstanceEnv::FromProcess() {
 }
 
 QString DisplayKey(const InstanceEnv& env) {
-    const QByteArray platform = env.platform.split(';').first().trimmed();
-    const bool wayland =
-        platform.startsWith("wayland") || (env.display.isEmpty() && !env.waylandDisplay.isEmpty());
-    if (wayland)
-        return QString::fromLatin1("wl-" + FileNamePart(env.waylandDisplay.isEmpty()
-                                                            ? QByteArray("wayland-0")
-                                                            : env.waylandDisplay));
+    if (env.display.startsWith(WaylandDisplayPrefix))
+        return QString::fromLatin1(
+            "wl-" + FileNamePart(env.display.mid(qsizetype(sizeof WaylandDisplayPrefix) - 1)));
     if (env.display.isEmpty())
         return {};
 

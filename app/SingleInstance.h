@@ -25,17 +25,15 @@ struct InstanceEnv {
     QByteArray cacheHome;      // XDG_CACHE_HOME
     QByteArray home;           // HOME
     QByteArray tmpDir;         // TMPDIR
-    QByteArray display;        // DISPLAY
-    QByteArray waylandDisplay; // WAYLAND_DISPLAY
-    QByteArray platform;       // QT_QPA_PLATFORM, as PrepareDesktopPlatform left it
+    QByteArray display;        // the desktop's DisplayKey(), after PrepareDesktopPlatform
     QByteArray hostName;
 
     static InstanceEnv FromProcess();
 };
 
 // The display the strip will show on, as a file name: "x0" for ":0", ":0.0"
-// and "unix:0", "x10-host" for "host:10", "wl-wayland-1" for a Wayland
-// socket; empty when there is no display at all.
+// and "unix:0", "x10-host" for "host:10", "wl-_run_user_1000_wayland-1" for
+// a Wayland socket; empty when there is no display at all.
 QString DisplayKey(const InstanceEnv& env);
 
 // Where one display's copy keeps its lock and its socket.

@@ -48,6 +48,7 @@ constexpr auto LockPatience = 30s;
 constexpr auto LockPoll = 25ms;
 constexpr int NoDisplayExitCode = 3;
 constexpr int NoHandoverExitCode = 4;
+constexpr int NoStripExitCode = 1;
 
 // SIGTERM, SIGINT and SIGHUP end the program as Exit does. The handler only
 // notes the request and wakes the loop through a pipe; it also starts a grace
@@ -367,7 +368,10 @@ int RunOrvTimer(int argc, char** argv) {
     CatchTerminationSignals(); // first: a signal at any later moment ends in order
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
         return *answered;
-    orv::PrepareDesktopPlatform();
+    if (const std::optional<QString> refused = orv::PrepareDesktopPlatform()) {
+        PrintToStderr(*refused);
+        return NoStripExitCode;
+    }
 
     Running state;
     running = &state;

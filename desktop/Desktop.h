@@ -7,6 +7,8 @@
 #include "Docking.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -14,6 +16,12 @@ class QObject;
 class QWidget;
 
 namespace orv {
+
+// The strip's window and where its content stands in it.
+struct StripFrame {
+    QSize Window;
+    QPoint Content;
+};
 
 class Desktop {
 public:
@@ -35,6 +43,18 @@ public:
     // Puts the strip's top left corner at `topLeft`, on the top or the bottom
     // edge of a monitor as `topSide` says.
     virtual void PlaceStrip(QWidget& strip, QPoint topLeft, bool topSide) = 0;
+
+    // The window that shows the strip's content at `shown` (screen pixels),
+    // docked on the side `topSide` says: a window of the content's size
+    // where windows go where they ask; where the window system docks only
+    // bands along a whole edge, that band, which then takes input only where
+    // the content stands. Call whenever the content changes size or place.
+    virtual StripFrame FrameStrip(QWidget& strip, QRect shown, bool topSide) = 0;
+
+    // Call once on the strip's context menu before it is first shown: where
+    // a menu cannot be given the strip as its parent window, it is made a
+    // popup of the strip as it opens.
+    virtual void MakeStripMenu(QWidget& menu) = 0;
 
     // Keeps the strip above other windows, or in the ordinary stacking order.
     virtual void SetStayOnTop(QWidget& strip, bool on) = 0;

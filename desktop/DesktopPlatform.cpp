@@ -2,8 +2,11 @@
 
 #include "DesktopPlatform.h"
 
+#include "LayerShellDesktop.h"
 #include "Logging.h"
+#include "PlatformChoice.h"
 #include "QtDesktop.h"
+#include "WaylandProbe.h"
 #include "X11Desktop.h"
 
 #include <QGuiApplication>
@@ -14,24 +17,61 @@
 Q_LOGGING_CATEGORY(lcDesktop, "orv.desktop", QtWarningMsg)
 
 namespace orv {
+namespace {
 
-void PrepareDesktopPlatform() {
+DisplaySituation LookAtDisplays() {
+    DisplaySituation s;
+    s.UserPlatform = qgetenv("QT_QPA_PLATFORM");
+    s.WaylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                       qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    s.XDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
+    // Without DISPLAY the default Wayland socket is worth a look too. A
+    // socket handed over in WAYLAND_SOCKET can be opened once only: the
+    // toolkit's.
+    if (s.UserPlatform.isEmpty() && (s.WaylandSession || !s.XDisplay) &&
+        !qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
+        const WaylandOffer offer = ProbeWaylandDisplay();
+        s.WaylandReachable = offer.Reachable;
+        s.LayerShell = offer.LayerShell;
+    }
+    return s;
+}
+
+} // namespace
+
+std::optional<QString> PrepareDesktopPlatform() {
     // The strip repaints a few digits a tick. Sent inside the X request they
     // cost less than a shared-memory image, whose every flush waits for a
     // reply that also wakes Qt's X reader thread.
     setenv("QT_XCB_NO_MITSHM", "1", 0);
-    // A Wayland client can neither place itself nor stay on top, so the
-    // strip runs through XWayland unless the user chose a platform.
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qCInfo(lcDesktop) << "platform chosen by the user:" << qgetenv("QT_QPA_PLATFORM");
-        return;
+    // The Wayland strip and its menu give their surfaces their roles
+    // themselves; Qt leaves a surface without one for a window that bypasses
+    // the window manager only when asked to.
+    setenv("QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT", "1", 0);
+    const DisplaySituation situation = LookAtDisplays();
+    const PlatformChoice choice = ChoosePlatform(situation);
+    switch (choice.Kind) {
+    case Strip::AsUserChose:
+        qCInfo(lcDesktop) << "platform chosen by the user:" << situation.UserPlatform;
+        break;
+    case Strip::LayerShell:
+        qCInfo(lcDesktop) << "Wayland compositor with layer shell: a Wayland strip docked by it";
+        break;
+    case Strip::XWayland:
+        qCInfo(lcDesktop) << "Wayland session"
+                          << (situation.WaylandReachable ? "without layer shell" : "not reachable")
+                          << ": XWayland, where the window hints dock the strip";
+        break;
+    case Strip::AsToday:
+        qCInfo(lcDesktop) << "no Wayland display: the toolkit's default platform";
+        break;
+    case Strip::None:
+        qCInfo(lcDesktop) << "Wayland display with neither layer shell nor XWayland";
+        return NoStripMessage();
     }
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")) {
-        qCInfo(lcDesktop) << "Wayland session: XWayland first, since a Wayland window can "
-                             "neither place itself nor stay on top";
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-    }
+    if (!choice.Platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", choice.Platform);
+    return std::nullopt;
 }
 
 std::unique_ptr<Desktop> MakeDesktop() {
@@ -40,13 +80,26 @@ std::unique_ptr<Desktop> MakeDesktop() {
         qCInfo(lcDesktop) << "X11 desktop: window hints for window managers and panels";
         return std::make_unique<X11Desktop>();
     }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        if (std::unique_ptr<Desktop> layerShell = LayerShellDesktop::Make()) {
+            qCInfo(lcDesktop) << "layer-shell desktop: the compositor docks the strip";
+            return layerShell;
+        }
+    }
     qCInfo(lcDesktop) << "plain desktop on platform" << platform
                       << ": no hints, the strip may be placed and stacked as the platform likes";
     return std::make_unique<QtDesktop>();
 }
 
+QString DisplayKey() {
+    return DisplayKeyFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
+                         qgetenv("XDG_RUNTIME_DIR"));
+}
+
 bool SaysDisplayLost(const QString& toolkitMessage) {
-    return toolkitMessage.contains(QLatin1String("X11 connection broke"));
+    return toolkitMessage.contains(QLatin1String("X11 connection broke")) ||
+           toolkitMessage.contains(QLatin1String("Wayland connection broke")) ||
+           toolkitMessage.contains(QLatin1String("Wayland connection experienced a fatal error"));
 }
 
 } // namespace orv

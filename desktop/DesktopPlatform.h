@@ -4,18 +4,27 @@
 
 #include "Desktop.h"
 
-#include <memory>
+#include <QString>
 
-class QString;
+#include <memory>
+#include <optional>
 
 namespace orv {
 
 // Before QApplication: steers Qt's choice of platform and its X11 painting.
-// Settings the user made in the environment stand.
-void PrepareDesktopPlatform();
+// A Wayland compositor with the layer shell gets a Wayland strip, one
+// without it XWayland. Settings the user made in the environment stand.
+// Returns why the strip cannot run at all, when a Wayland display offers
+// neither the layer shell nor XWayland; the program then says so and ends.
+std::optional<QString> PrepareDesktopPlatform();
 
 // After QApplication: the desktop for the platform Qt opened.
 std::unique_ptr<Desktop> MakeDesktop();
+
+// After PrepareDesktopPlatform: the display the strip will run on, as the
+// choice made it (DisplayKeyFor in PlatformChoice.h), so that one strip runs
+// per display.
+QString DisplayKey();
 
 // True for the toolkit's word that the connection to the display broke; it
 // ends the process right after saying so.

@@ -184,4 +184,10 @@ bool QtDesktop::RaiseModalDialog() {
     return true;
 }
 
+StripFrame QtDesktop::FrameStrip(QWidget&, QRect shown, bool) {
+    return {shown.size(), QPoint(0, 0)};
+}
+
+void QtDesktop::MakeStripMenu(QWidget&) {}
+
 } // namespace orv

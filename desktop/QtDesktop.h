@@ -19,6 +19,8 @@ public:
     void SetStayOnTop(QWidget& strip, bool on) override;
     void MakeStripDialog(QWidget& dialog) override;
     bool RaiseModalDialog() override;
+    StripFrame FrameStrip(QWidget& strip, QRect shown, bool topSide) override;
+    void MakeStripMenu(QWidget& menu) override;
 
 protected:
     QWidget* Strip() const { return strip_; }

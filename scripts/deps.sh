@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
+  qt6-base-private-dev qt6-wayland libwayland-dev libwayland-bin wayland-protocols
   fonts-dejavu-core fonts-ipafont-gothic
 )
 if [ "${1:-}" = "--test" ]; then
@@ -16,6 +17,7 @@ if [ "${1:-}" = "--test" ]; then
     xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc strace libfaketime tzdata
     openbox xfwm4 xfconf dbus-daemon tint2
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
+    sway weston xwayland grim wl-clipboard wtype jq
     dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
   )
 fi

@@ -97,6 +97,7 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
             Dock();
     });
     Desktop().MakeStrip(*this);
+    Desktop().MakeStripMenu(*PopupMenu1);
     // A new time zone shows at once; move mode shows no time.
     orv::WatchTimeZone(this, [this] {
         if (!state_.Fields.Moving)
@@ -203,10 +204,9 @@ void TClockForm::FitWindowToText() {
     Label()->setText(text);
     const QFontMetrics metrics(Label()->font());
     const QSize size(metrics.horizontalAdvance(text), metrics.lineSpacing());
-    setFixedSize(size);
     // A fixed size also spares each new text a layout request to the form.
     Label()->setFixedSize(size);
-    Label()->move(0, 0);
+    FrameStrip(ShownAt());
 }
 
 // Shows the strip at the Left the user chose, or as near as the monitors
@@ -215,18 +215,36 @@ void TClockForm::Dock() {
     const orv::MonitorLayout monitors = Desktop().Monitors();
     const int left = state_.Look.Left;
     const orv::StripPlace place =
-        orv::ShownPlace(monitors, left, width(), height(), state_.Fields.TopSide);
+        orv::ShownPlace(monitors, left, Label()->width(), Label()->height(),
+                       state_.Fields.TopSide);
     if (place.Fitted != orv::Fit::None) {
         const orv::Rect& m = monitors.Monitors[std::size_t(place.Monitor)];
         qCInfo(lcDesktop).nospace()
-            << "strip of " << width() << " pixels at Left " << left
+            << "strip of " << Label()->width() << " pixels at Left " << left
             << (place.Fitted == orv::Fit::OffEveryMonitor ? " is on no monitor"
                                                           : " runs past the right edge")
             << ": shown at " << place.Left << "," << place.Top << " on monitor " << place.Monitor
             << " (" << m.Width << "x" << m.Height << " at " << m.X << "," << m.Y << "); Left "
             << left << " kept for when the monitors change";
     }
-    Desktop().PlaceStrip(*this, QPoint(place.Left, place.Top), state_.Fields.TopSide);
+    PlaceStrip(QPoint(place.Left, place.Top));
+}
+
+// The label is the strip the user sees; its window may be a wider band.
+QPoint TClockForm::ShownAt() const {
+    return pos() + Label()->pos();
+}
+
+void TClockForm::FrameStrip(QPoint shownAt) {
+    const orv::StripFrame frame = Desktop().FrameStrip(*this, QRect(shownAt, Label()->size()),
+                                                       state_.Fields.TopSide);
+    setFixedSize(frame.Window);
+    Label()->move(frame.Content);
+}
+
+void TClockForm::PlaceStrip(QPoint shownAt) {
+    FrameStrip(shownAt);
+    Desktop().PlaceStrip(*this, shownAt, state_.Fields.TopSide);
 }
 
 // What is drawn: the state's colours, swapped while in move mode.
@@ -374,12 +392,12 @@ void TClockForm::ClockLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModif
     if (!state_.Fields.Moving || buttons != Qt::LeftButton || (shift & shiftKeys))
         return;
     const QPoint pointer = Label()->mapToGlobal(at);
-    const orv::DragPlace place =
-        orv::DraggedPlace(Desktop().Monitors(), x() + at.x() - state_.Fields.DragX, width(),
-                          height(), {pointer.x(), pointer.y()});
+    const orv::DragPlace place = orv::DraggedPlace(
+        Desktop().Monitors(), ShownAt().x() + at.x() - state_.Fields.DragX, Label()->width(),
+        Label()->height(), {pointer.x(), pointer.y()});
     state_.Fields.TopSide = place.TopSide;
     state_.Look.Left = static_cast<std::int16_t>(place.Left);
-    Desktop().PlaceStrip(*this, QPoint(place.Left, place.Top), place.TopSide);
+    PlaceStrip(QPoint(place.Left, place.Top));
 }
 
 void TClockForm::ClockLabelMouseUp(Qt::MouseButton, QPoint) {

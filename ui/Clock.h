@@ -67,6 +67,9 @@ private:
     void LoadSettings();
     void ShowState();
     void Dock();
+    void FrameStrip(QPoint shownAt);
+    void PlaceStrip(QPoint shownAt);
+    QPoint ShownAt() const;
     void Exit1Click();
     void About1Click();
     void Preference1Click();

@@ -386,48 +386,31 @@ void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses() {
 
 void SingleInstanceTests::displayKey_data() {
     QTest::addColumn<QByteArray>("display");
-    QTest::addColumn<QByteArray>("wayland");
-    QTest::addColumn<QByteArray>("platform");
     QTest::addColumn<QString>("key");
 
-    QTest::addRow(":0") << QByteArray(":0") << QByteArray() << QByteArray() << "x0";
-    QTest::addRow(":0.0 is :0") << QByteArray(":0.0") << QByteArray() << QByteArray() << "x0";
-    QTest::addRow("unix:0 is :0") << QByteArray("unix:0") << QByteArray() << QByteArray() << "x0";
-    QTest::addRow("unix/:0.1 is :0")
-        << QByteArray("unix/:0.1") << QByteArray() << QByteArray() << "x0";
-    QTest::addRow(":1") << QByteArray(":1.0") << QByteArray() << QByteArray() << "x1";
-    QTest::addRow("host:0 is another display")
-        << QByteArray("Host.Example:0") << QByteArray() << QByteArray() << "x0-host.example";
-    QTest::addRow("tcp/host:10.0")
-        << QByteArray("tcp/host:10.0") << QByteArray() << QByteArray() << "x10-host";
-    QTest::addRow("IPv6 host") << QByteArray("::1:2") << QByteArray() << QByteArray() << "x2-__1";
-    QTest::addRow("launchd socket path") << QByteArray("/tmp/launch-x/org.x:0") << QByteArray()
-                                         << QByteArray() << "x0-_tmp_launch-x_org.x";
-    QTest::addRow("no number") << QByteArray("../garbage") << QByteArray() << QByteArray()
-                               << "x-_._garbage";
-    QTest::addRow("no display at all") << QByteArray() << QByteArray() << QByteArray() << "";
-    QTest::addRow("XWayland first")
-        << QByteArray(":0") << QByteArray("wayland-1") << QByteArray("xcb;wayland") << "x0";
-    QTest::addRow("Wayland chosen")
-        << QByteArray(":0") << QByteArray("wayland-1") << QByteArray("wayland") << "wl-wayland-1";
-    QTest::addRow("Wayland only") << QByteArray() << QByteArray("/run/user/1/wl 2")
-                                  << QByteArray("xcb;wayland") << "wl-_run_user_1_wl_2";
-    QTest::addRow("Wayland without a socket name")
-        << QByteArray() << QByteArray() << QByteArray("wayland-egl") << "wl-wayland-0";
+    QTest::addRow(":0") << QByteArray(":0") << "x0";
+    QTest::addRow(":0.0 is :0") << QByteArray(":0.0") << "x0";
+    QTest::addRow("unix:0 is :0") << QByteArray("unix:0") << "x0";
+    QTest::addRow("unix/:0.1 is :0") << QByteArray("unix/:0.1") << "x0";
+    QTest::addRow(":1") << QByteArray(":1.0") << "x1";
+    QTest::addRow("host:0 is another display") << QByteArray("Host.Example:0") << "x0-host.example";
+    QTest::addRow("tcp/host:10.0") << QByteArray("tcp/host:10.0") << "x10-host";
+    QTest::addRow("IPv6 host") << QByteArray("::1:2") << "x2-__1";
+    QTest::addRow("launchd socket path")
+        << QByteArray("/tmp/launch-x/org.x:0") << "x0-_tmp_launch-x_org.x";
+    QTest::addRow("no number") << QByteArray("../garbage") << "x-_._garbage";
+    QTest::addRow("no display at all") << QByteArray() << "";
+    QTest::addRow("Wayland socket")
+        << QByteArray("wayland:/run/user/1/wl 2") << "wl-_run_user_1_wl_2";
     QTest::addRow("a long host ends in a digest")
-        << QByteArray(QByteArray(60, 'h') + ":0") << QByteArray() << QByteArray()
-        << "x0-" + QString(31, QLatin1Char('h')) + "-c23fbf00";
+        << QByteArray(QByteArray(60, 'h') + ":0") << "x0-" + QString(31, QLatin1Char('h')) + "-c23fbf00";
 }
 
 void SingleInstanceTests::displayKey() {
     QFETCH(QByteArray, display);
-    QFETCH(QByteArray, wayland);
-    QFETCH(QByteArray, platform);
     QFETCH(QString, key);
     orv::InstanceEnv env;
     env.display = display;
-    env.waylandDisplay = wayland;
-    env.platform = platform;
     QCOMPARE(orv::DisplayKey(env), key);
 }
 

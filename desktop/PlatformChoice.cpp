@@ -1,0 +1,44 @@
+// The platform and the strip for the display the program finds at start.
+
+#include "PlatformChoice.h"
+
+#include <QList>
+
+namespace orv {
+
+PlatformChoice ChoosePlatform(const DisplaySituation& s) {
+    if (!s.UserPlatform.isEmpty())
+        return {Strip::AsUserChose, {}};
+    if (s.WaylandReachable && s.LayerShell) {
+        // X11 stands by should the toolkit have no Wayland plugin.
+        return {Strip::LayerShell, s.XDisplay ? "wayland;xcb" : "wayland"};
+    }
+    if (s.WaylandReachable && !s.XDisplay)
+        return {Strip::None, {}};
+    if ((s.WaylandReachable || s.WaylandSession) && s.XDisplay)
+        return {Strip::XWayland, "xcb;wayland"};
+    return {Strip::AsToday, {}};
+}
+
+QString NoStripMessage() {
+    return QStringLiteral(
+        "the strip needs X11 or XWayland, or a Wayland compositor with the wlr layer-shell "
+        "protocol, and this Wayland display offers neither: turn on XWayland in the "
+        "compositor (Debian: apt install xwayland) so that DISPLAY is set, or use a "
+        "compositor with layer shell (sway, KDE Plasma, Hyprland, river, labwc, Wayfire)");
+}
+
+QString DisplayKeyFor(const QByteArray& platform, const QByteArray& display,
+                      const QByteArray& waylandDisplay, const QByteArray& runtimeDir) {
+    // The first of a list is the platform chosen; Qt's default is X11.
+    const QByteArray first = platform.split(';').constFirst().trimmed();
+    if (first.isEmpty() || first.startsWith("xcb"))
+        return QString::fromLocal8Bit(display);
+    if (!first.startsWith("wayland"))
+        return {};
+    const QByteArray name = waylandDisplay.isEmpty() ? QByteArray("wayland-0") : waylandDisplay;
+    return QString::fromLocal8Bit(WaylandDisplayPrefix +
+                                  (name.startsWith('/') ? name : runtimeDir + '/' + name));
+}
+
+} // namespace orv

@@ -1,0 +1,14 @@
+#pragma once
+// A look at the Wayland display before the toolkit connects to it: plain
+// libwayland, one round trip, nothing kept.
+
+namespace orv {
+
+struct WaylandOffer {
+    bool Reachable = false;  // a compositor answered on the display the environment names
+    bool LayerShell = false; // it offers zwlr_layer_shell_v1
+};
+
+WaylandOffer ProbeWaylandDisplay();
+
+} // namespace orv
