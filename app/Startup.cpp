@@ -10,6 +10,7 @@
 #include "ProgramIcon.h"
 #include "Settings.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -117,20 +118,27 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // For the translations, and to name the executable in the usage line.
+    int appArgc = 1;
+    const QCoreApplication app(appArgc, argv);
+    orv::InstallTranslations();
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A clock strip docked to the top or bottom edge of the screen."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "orvtimer", "A clock strip docked to the top or bottom edge of the screen."));
     // Not addHelpOption: its --help-all lists the toolkit's options, which this program refuses.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help."));
+                                  QCoreApplication::translate("orvtimer", "Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const bool parsed = parser.parse(arguments);
     if (!parsed || !parser.positionalArguments().isEmpty()) {
-        const QString error = parsed ? QStringLiteral("Unexpected argument '%1'.")
+        const QString error = parsed ? QCoreApplication::translate(
+                                           "orvtimer", "Unexpected argument '%1'.")
                                            .arg(parser.positionalArguments().first())
                                      : parser.errorText();
-        PrintToStderr(error + QStringLiteral(" Usage: orvtimer [--help] [--version]"));
+        PrintToStderr(error + u' ' +
+                      QCoreApplication::translate("orvtimer",
+                                                  "Usage: orvtimer [--help] [--version]"));
         return UsageExitCode;
     }
     if (parser.isSet(version)) {
@@ -139,8 +147,6 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     }
     if (!parser.isSet(help))
         return std::nullopt;
-    int appArgc = 1;
-    const QCoreApplication app(appArgc, argv); // names the executable in the usage line
     std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
     return 0;
 }
@@ -369,6 +375,7 @@ int RunOrvTimer(int argc, char** argv) {
     ReleaseHeldMessages();
 
     NameApplication();
+    orv::InstallTranslations();
     state.desktop = orv::MakeDesktop();
     ListenForLaterStarts(state);
     ConnectEndings(app, state);

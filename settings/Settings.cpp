@@ -5,6 +5,8 @@
 #include "IniFile.h"
 #include "SettingsHooks.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <atomic>
 
@@ -129,7 +131,8 @@ void Write(IniFile& ini, const SettingsKey& key, const StoredValue& value) {
 } // namespace
 
 SettingsWriteError::SettingsWriteError(const QString& fullPath)
-    : std::runtime_error((fullPath + QStringLiteral(" に書き込めません")).toStdString()),
+    : std::runtime_error(
+          QCoreApplication::translate("orv::Settings", "Cannot write to %1").arg(fullPath).toStdString()),
       path_(fullPath) {}
 
 ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply) {

@@ -77,14 +77,15 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     Timer1->setInterval(TickInterval);
     connect(Timer1, &QTimer::timeout, this, [this] { orv::Guarded([this] { Timer1Timer(); }); });
 
-    // No shortcuts on these actions: Ctrl+C belongs to FormKeyDown.
+    // No shortcuts on these actions: Ctrl+C belongs to FormKeyDown. (The
+    // class named for lupdate, which loses it in this constructor.)
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    AddMenuItem("Move1", QStringLiteral("&Move"), &TClockForm::BeginMove);
-    AddMenuItem("Preference1", QStringLiteral("&Preference..."), &TClockForm::Preference1Click);
-    AddMenuItem("About1", QStringLiteral("&About..."), &TClockForm::About1Click);
+    AddMenuItem("Move1", TClockForm::tr("&Move"), &TClockForm::BeginMove);
+    AddMenuItem("Preference1", TClockForm::tr("&Preference..."), &TClockForm::Preference1Click);
+    AddMenuItem("About1", TClockForm::tr("&About..."), &TClockForm::About1Click);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    AddMenuItem("Exit1", QStringLiteral("E&xit"), &TClockForm::Exit1Click);
+    AddMenuItem("Exit1", TClockForm::tr("E&xit"), &TClockForm::Exit1Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { orv::Guarded([this] { EndMove(); }); });
 
     // A new resolution or monitor layout would leave the strip in mid-air or
@@ -266,7 +267,7 @@ void TClockForm::ShowAppException(const QString& message) {
         env_.ShowMessage(message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, tr("Error"), message, QMessageBox::Ok);
     Desktop().MakeStripDialog(box);
     box.exec();
 }
@@ -276,7 +277,7 @@ void TClockForm::BeginMove() {
         return;
     state_.Fields.Moving = true;
     Timer1->stop();
-    Label()->setText(QStringLiteral("Drag me!"));
+    Label()->setText(tr("Drag me!"));
     SwapLabelColors();
 }
 

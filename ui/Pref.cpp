@@ -105,6 +105,11 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Cho
     // Labels size themselves to their text where the fallback face runs wider.
     for (QLabel* label : {ui_->label13, ui_->Label1, ui_->Label2, ui_->Label3})
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    // The heading over the two panels reads on from "Font &", however long
+    // that is in the user's language.
+    const int headingEnd = ui_->Label2->x() + ui_->Label2->sizeHint().width();
+    if (headingEnd > ui_->Label3->x())
+        ui_->Label3->move(headingEnd, ui_->Label3->y());
 
     ui_->ForegndColorPanel->setTextFormat(Qt::PlainText);
     ui_->OKBtn->SetKind(orv::ButtonKind::Ok);

@@ -214,7 +214,7 @@ TEST_P(HostileNode, LoadReturnsAtOnceAndTheSaveIsRefusedLeavingTheNode) {
     const ChildRun run = RunChild(SETTINGS_CHILD, args, 10s);
     ASSERT_TRUE(run.InTime) << "the child hung; it printed: " << run.Out;
     EXPECT_EQ(run.Exit, 3) << run.Out;
-    EXPECT_EQ(run.Out, std::string(c.Read) + "\n" + path + " に書き込めません");
+    EXPECT_EQ(run.Out, std::string(c.Read) + "\nCannot write to " + path);
     for (std::size_t i = 0; i < watched.size(); ++i)
         EXPECT_EQ(NodeAt(watched[i]), before[i]) << watched[i];
     EXPECT_EQ(Entries(path.substr(0, path.rfind('/'))), entries) << "a new file was left";
