@@ -42,6 +42,29 @@ TEXT
         fail "a lock was taken: $(ls -A "$XDG_RUNTIME_DIR" "$tmp")"
 }
 
+# --help in the user's language, English where there is no translation; the
+# refusal of a stray argument too.
+scenario_help_languages() {
+    local lang first second refusal out
+    # LANG | first line (%s the program) | second line | refusal of 'stray'
+    while IFS='|' read -r lang first second refusal; do
+        out=$(env -u DISPLAY LC_ALL='' LANG="$lang" "$APP" --help)
+        # shellcheck disable=SC2059 # the table holds the format
+        [ "$(sed -n 1p <<<"$out")" = "$(printf "$first" "$APP")" ] ||
+            fail "$lang: --help begins '$(sed -n 1p <<<"$out")'"
+        [ "$(sed -n 2p <<<"$out")" = "$second" ] || fail "$lang: --help goes on '$(sed -n 2p <<<"$out")'"
+        out=$(env -u DISPLAY LC_ALL='' LANG="$lang" "$APP" stray 2>&1) && fail "$lang: stray accepted"
+        [ "$out" = "orvtimer: $refusal" ] || fail "$lang: the refusal is '$out'"
+    done <<'TABLE'
+C.UTF-8|Usage: %s [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version]
+POSIX|Usage: %s [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version]
+en_US.UTF-8|Usage: %s [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version]
+fr_FR.UTF-8|Usage: %s [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version]
+de_DE.UTF-8|Aufruf: %s [Optionen]|Eine Uhrenleiste am oberen oder unteren Bildschirmrand.|Unerwartetes Argument 'stray'. Aufruf: orvtimer [--help] [--version]
+ja_JP.UTF-8|使い方: %s [オプション]|画面の上端または下端に置く時計のバーです。|'stray' は予期しない引数です。 使い方: orvtimer [--help] [--version]
+TABLE
+}
+
 # The single instance speaks over a plain socket: no network library is loaded.
 scenario_no_network_library() {
     local libs

@@ -107,6 +107,13 @@ e2e_init() {
     APP_DIR=$E2E_DIR/app
     mkdir "$APP_DIR"
     cp "$bin" "$APP_DIR/orvtimer"
+    # The translations, where the copy looks for them as the original does.
+    local translations
+    translations=$(dirname "$bin")/../share/orvtimer/translations
+    if [ -d "$translations" ]; then
+        mkdir -p "$E2E_DIR/share/orvtimer"
+        cp -r "$translations" "$E2E_DIR/share/orvtimer/"
+    fi
     APP=$APP_DIR/orvtimer
     INI=$APP_DIR/OrvTimer.ini
 }
