@@ -9,6 +9,7 @@
 #include "DesktopPlatform.h"
 #include "DialogFrame.h"
 #include "Guard.h"
+#include "LatinKeys.h"
 #include "Platform.h"
 #include "Pref.h"
 #include "ProgramIcon.h"
@@ -98,6 +99,7 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
         Dock();
     });
     Desktop().MakeStrip(*this);
+    new orv::LatinKeys(Desktop(), this);
 
     Label()->installEventFilter(this);
     ApplyLabelColors();
@@ -227,12 +229,18 @@ void TClockForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TClockForm::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
+    const Qt::KeyboardModifiers held = shift & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    // The menu keys do what a right click does, in move mode too.
+    if ((key == Qt::Key_Menu && held == Qt::NoModifier) ||
+        (key == Qt::Key_F10 && held == Qt::ShiftModifier)) {
+        PopupAtStrip();
+        return;
+    }
     if (state_.Fields.Moving) {
         if (key == Qt::Key_Escape)
             EndMove();
         return;
     }
-    const Qt::KeyboardModifiers held = shift & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
     if (key == Qt::Key_C && held == Qt::ControlModifier)
         QGuiApplication::clipboard()->setText(Label()->text());
 }
@@ -341,6 +349,16 @@ QPoint TClockForm::LabelPoint(const QMouseEvent& event) const {
 void TClockForm::PopupAt(QPoint globalPos) {
     const int width = PopupMenu1->sizeHint().width();
     PopupMenu1->popup(QPoint(globalPos.x() - width / 2, globalPos.y()));
+}
+
+// Centred under the strip docked at the top, over it at the bottom, with the
+// first item chosen, so that the arrow keys and a screen reader start there.
+void TClockForm::PopupAtStrip() {
+    const QPoint centre = mapToGlobal(QPoint(width() / 2, 0));
+    const int top = state_.Fields.TopSide ? centre.y() + height()
+                                          : centre.y() - PopupMenu1->sizeHint().height();
+    PopupAt(QPoint(centre.x(), top));
+    PopupMenu1->setActiveAction(PopupMenu1->actions().value(0));
 }
 
 void TClockForm::ClockLabelMouseDown(Qt::MouseButton, QPoint at) {
