@@ -20,6 +20,8 @@ public:
     void MakeStripDialog(QWidget& dialog) override;
     void CentreDialog(QWidget& dialog) override;
     bool RaiseModalDialog() override;
+    // Qt alone knows no other layout than the one in force.
+    int LatinKey(const QKeyEvent& event) const override;
 
 protected:
     QWidget* Strip() const { return strip_; }

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
-  qt6-l10n-tools
+  qt6-l10n-tools libxkbcommon-x11-dev
   fonts-dejavu-core fonts-ipafont-gothic
 )
 if [ "${1:-}" = "--test" ]; then
@@ -16,7 +16,7 @@ if [ "${1:-}" = "--test" ]; then
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc strace
     openbox xfwm4 xfconf dbus-daemon tint2
-    qt6-translations-l10n
+    qt6-translations-l10n x11-xkb-utils
     dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
   )
 fi

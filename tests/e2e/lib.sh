@@ -309,8 +309,9 @@ popup_open() {
 
 popup_closed() { ! popup_open; }
 
-# exit_via_menu: Exit from the context menu; the program ends with 0.
+# exit_via_menu [KEY]: Exit from the context menu (by x, or the key given);
+# the program ends with 0.
 exit_via_menu() {
-    menu x
+    menu "${1:-x}"
     expect_exit "$APP_PID" "$WAIT"
 }
