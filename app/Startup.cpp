@@ -2,6 +2,7 @@
 
 #include "Startup.h"
 
+#include "Accessibility.h"
 #include "Clock.h"
 #include "Desktop.h"
 #include "DesktopPlatform.h"
@@ -369,6 +370,7 @@ int RunOrvTimer(int argc, char** argv) {
     }
 
     toolkitHandler = qInstallMessageHandler(OnToolkitMessage);
+    orv::InstallAccessibility(); // before a screen reader can ask for the application
     openingDisplay = true;
     QApplication app(argc, argv);
     openingDisplay = false;

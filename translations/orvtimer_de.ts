@@ -59,6 +59,26 @@
         <source>Sample</source>
         <translation>Beispiel</translation>
     </message>
+    <message>
+        <source>Font face</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Schriftstil</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Sample of the font</source>
+        <translation>Beispiel der Schrift</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -81,6 +101,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Orvane Pro icon</source>
+        <translation>Orvane-Pro-Symbol</translation>
     </message>
 </context>
 <context>
@@ -108,6 +132,26 @@
     <message>
         <source>Drag me!</source>
         <translation>Zieh mich!</translation>
+    </message>
+    <message>
+        <source>Orvane Pro clock</source>
+        <translation>Orvane-Pro-Uhr</translation>
+    </message>
+    <message>
+        <source>The date and the time. Shift+F10 or the Menu key opens the menu, Ctrl+C copies the text.</source>
+        <translation>Datum und Uhrzeit. Umschalt+F10 oder die Menütaste öffnet das Menü, Strg+C kopiert den Text.</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>U: free memory and G: idle processor time, in percent, follow when they are shown.</source>
+        <translation>Wenn angezeigt, folgen U: freier Arbeitsspeicher und G: ungenutzte Prozessorzeit, in Prozent.</translation>
+    </message>
+    <message>
+        <source>Orvane Pro menu</source>
+        <translation>Orvane-Pro-Menü</translation>
     </message>
 </context>
 <context>
@@ -151,6 +195,42 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>Shows U: free memory and G: idle processor time, in percent</source>
+        <translation>Zeigt U: freien Arbeitsspeicher und G: ungenutzte Prozessorzeit, in Prozent</translation>
+    </message>
+    <message>
+        <source>Background color: click, or press Space or Alt+B</source>
+        <translation>Hintergrundfarbe: klicken, oder Leertaste oder Alt+B drücken</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Opens the color chooser for the background of the clock (Alt+B).</source>
+        <translation>Öffnet die Farbauswahl für den Hintergrund der Uhr (Alt+B).</translation>
+    </message>
+    <message>
+        <source>Font: click, or press Space or Alt+F</source>
+        <translation>Schrift: klicken, oder Leertaste oder Alt+F drücken</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
+        <translation>Öffnet die Schriftauswahl für den Text der Uhr (Alt+F); zeigt die gewählte Schrift.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,26 @@
         <source>Sample</source>
         <translation>サンプル</translation>
     </message>
+    <message>
+        <source>Font face</source>
+        <translation>フォント名</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>フォントのスタイル</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>フォントのサイズ</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>文字の色</translation>
+    </message>
+    <message>
+        <source>Sample of the font</source>
+        <translation>フォントのサンプル</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -81,6 +101,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Orvane Pro icon</source>
+        <translation>Orvane Pro のアイコン</translation>
     </message>
 </context>
 <context>
@@ -108,6 +132,26 @@
     <message>
         <source>Drag me!</source>
         <translation>ドラッグしてください</translation>
+    </message>
+    <message>
+        <source>Orvane Pro clock</source>
+        <translation>Orvane Pro 時計</translation>
+    </message>
+    <message>
+        <source>The date and the time. Shift+F10 or the Menu key opens the menu, Ctrl+C copies the text.</source>
+        <translation>日付と時刻です。Shift+F10 またはメニュー キーでメニューを開き、Ctrl+C でテキストをコピーします。</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>日付と時刻</translation>
+    </message>
+    <message>
+        <source>U: free memory and G: idle processor time, in percent, follow when they are shown.</source>
+        <translation>表示する設定のときは、U: 空きメモリと G: プロセッサのアイドル時間がパーセントで続きます。</translation>
+    </message>
+    <message>
+        <source>Orvane Pro menu</source>
+        <translation>Orvane Pro メニュー</translation>
     </message>
 </context>
 <context>
@@ -151,6 +195,42 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>日付の形式</translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>時刻の形式</translation>
+    </message>
+    <message>
+        <source>Shows U: free memory and G: idle processor time, in percent</source>
+        <translation>U: 空きメモリと G: プロセッサのアイドル時間をパーセントで表示します</translation>
+    </message>
+    <message>
+        <source>Background color: click, or press Space or Alt+B</source>
+        <translation>背景色: クリックするか、Space または Alt+B を押します</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Opens the color chooser for the background of the clock (Alt+B).</source>
+        <translation>時計の背景色を選ぶダイアログを開きます (Alt+B)。</translation>
+    </message>
+    <message>
+        <source>Font: click, or press Space or Alt+F</source>
+        <translation>フォント: クリックするか、Space または Alt+F を押します</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
+        <translation>時計の文字のフォントを選ぶダイアログを開きます (Alt+F)。選んだフォントを表示します。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "ui_Clock.h"
 
 #include "About.h"
+#include "Accessibility.h"
 #include "Choosers.h"
 #include "Desktop.h"
 #include "DesktopPlatform.h"
@@ -49,6 +50,7 @@ template <class Dialog> using DialogHandle = std::unique_ptr<Dialog, DeleteLater
 TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui_(std::make_unique<Ui::TClockForm>()), env_(std::move(env)) {
+    orv::InstallAccessibility();
     ui_->setupUi(this);
     // The program sets the application's icon, which every window shows;
     // decoding it again would cost the start as much as the first time.
@@ -82,6 +84,7 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     // class named for lupdate, which loses it in this constructor.)
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setAccessibleName(TClockForm::tr("Orvane Pro menu"));
     AddMenuItem("Move1", TClockForm::tr("&Move"), &TClockForm::BeginMove);
     AddMenuItem("Preference1", TClockForm::tr("&Preference..."), &TClockForm::Preference1Click);
     AddMenuItem("About1", TClockForm::tr("&About..."), &TClockForm::About1Click);
