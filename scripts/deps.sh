@@ -17,6 +17,7 @@ if [ "${1:-}" = "--test" ]; then
     xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc strace
     openbox xfwm4 xfconf dbus-daemon tint2
     qt6-translations-l10n x11-xkb-utils
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
   )
 fi

@@ -312,6 +312,17 @@
     </message>
 </context>
 <context>
+    <name>orv::StripToolTip</name>
+    <message>
+        <source>U: %1% free memory</source>
+        <translation>U: %1 % freier Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>G: %1% idle processor time</source>
+        <translation>G: %1 % ungenutzte Prozessorzeit</translation>
+    </message>
+</context>
+<context>
     <name>orvtimer</name>
     <message>
         <source>A clock strip docked to the top or bottom edge of the screen.</source>
@@ -322,8 +333,8 @@
         <translation>Zeigt diese Hilfe an.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Unerwartetes Argument '%1'.</translation>
     </message>
     <message>
         <source>Usage: orvtimer [--help] [--version]</source>

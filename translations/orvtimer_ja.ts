@@ -312,6 +312,17 @@
     </message>
 </context>
 <context>
+    <name>orv::StripToolTip</name>
+    <message>
+        <source>U: %1% free memory</source>
+        <translation>U: 空きメモリ %1%</translation>
+    </message>
+    <message>
+        <source>G: %1% idle processor time</source>
+        <translation>G: プロセッサのアイドル時間 %1%</translation>
+    </message>
+</context>
+<context>
     <name>orvtimer</name>
     <message>
         <source>A clock strip docked to the top or bottom edge of the screen.</source>
@@ -322,8 +333,8 @@
         <translation>このヘルプを表示します。</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>&apos;%1&apos; は予期しない引数です。</translation>
+        <source>Unexpected argument '%1'.</source>
+        <translation>'%1' は予期しない引数です。</translation>
     </message>
     <message>
         <source>Usage: orvtimer [--help] [--version]</source>

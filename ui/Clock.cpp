@@ -17,6 +17,7 @@
 #include "QtValues.h"
 #include "Settings.h"
 #include "SettingsPath.h"
+#include "ToolTip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -105,6 +107,12 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     new orv::LatinKeys(Desktop(), this);
 
     Label()->installEventFilter(this);
+    new orv::ToolTipOnDemand(*Label(), [this] {
+        return orv::StripToolTip(env_.Clock->Now(), QLocale(),
+                                 state_.Fields.DisplayResource
+                                     ? std::optional(env_.Resources->LastFreeResources())
+                                     : std::nullopt);
+    });
     ApplyLabelColors();
     ClockForm = this;
     Timer1->start();

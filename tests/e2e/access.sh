@@ -8,8 +8,12 @@ ATSPI=$(dirname "$0")/atspi.py
 BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 PREF_TITLE="$TITLE  Preference"
 ABOUT_TITLE="About $TITLE"
-# The default clock text as a reader reads it, without the padding.
-CLOCK_TEXT_RE="[0-9]{2}/[0-9]{2}/[0-9]{2}/(Sun|Mon|Tue|Wed|Thu|Fri|Sat)  [0-9]{2}:[0-9]{2}:[0-9]{2}"
+# The default clock text with the figures as a reader reads it, without the
+# padding; the tool tip in the C locale.
+CLOCK_TEXT_RE='[0-9]{2}/[0-9]{2}/[0-9]{2}/(Sun|Mon|Tue|Wed|Thu|Fri|Sat)  [0-9]{2}:[0-9]{2}:[0-9]{2}  U:[0-9]{1,3}%  G:[0-9]{1,3}%'
+MONTHS='(January|February|March|April|May|June|July|August|September|October|November|December)'
+TOOL_TIP_RE="^(Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day, [0-9]{1,2} $MONTHS [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}"
+TOOL_TIP_RE+='\nU: [0-9]{1,3}% free memory\nG: [0-9]{1,3}% idle processor time$'
 
 # start_buses: a private session bus (dbus-run-session, kept alive by a
 # sleep that the cleanup ends) and the accessibility bus on it.
@@ -41,12 +45,14 @@ atspi() { /usr/bin/python3 "$ATSPI" "$@" || fail "AT-SPI: $*"; }
 
 # The strip, its menu and the two dialogs as a reader finds them: names,
 # roles, the panels' press action, and not a word from the strip over
-# three ticks.
+# three ticks; the tool tip of the strip once the mouse rests on it.
 scenario_atspi_tree() {
     start_buses
-    write_ini
+    write_ini DisplayResource=1
     start_strip
     atspi strip "$CLOCK_TEXT_RE"
+    xdotool mousemove --window "$STRIP" 20 5
+    atspi tooltip "$TOOL_TIP_RE"
     key "$STRIP" shift+F10
     wait_for 5 popup_open || fail "no menu"
     atspi menu
@@ -70,6 +76,7 @@ scenario_atspi_tree() {
     key "$dialog" Return
     wait_no_window "^$ABOUT_TITLE\$" 5
     exit_via_menu
+    expect_ini DisplayResource=1
 }
 
 e2e_main "$@"
