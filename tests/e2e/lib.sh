@@ -103,6 +103,10 @@ e2e_init() {
     export XDG_RUNTIME_DIR=$E2E_DIR/run
     export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8
     unset WAYLAND_DISPLAY SESSION_MANAGER
+    # No session bus but one a test starts itself: without an address, the
+    # D-Bus library would launch one for the display (dbus-launch), and
+    # leave it running.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_DIR/no-session-bus"
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     APP_DIR=$E2E_DIR/app
     mkdir "$APP_DIR"
