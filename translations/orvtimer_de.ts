@@ -305,6 +305,13 @@
     </message>
 </context>
 <context>
+    <name>orv::Guard</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>orv::Settings</name>
     <message>
         <source>Cannot write to %1</source>
