@@ -65,6 +65,31 @@ QStringList Captions(const QWidget& dialog) {
     return texts;
 }
 
+// The captions of the preferences that another control covers, or that are
+// wider than their button or than the dialog.
+QStringList Covered(const QWidget& pref) {
+    const auto child = [&](const char* name) { return pref.findChild<QWidget*>(name); };
+    const auto textEnd = [](const QLabel* label) {
+        return label->x() + label->sizeHint().width();
+    };
+    QStringList covered;
+    for (const auto& [label, list] : {std::pair{"label13", "DateFmt"}, std::pair{"Label1", "TimeFmt"}})
+        if (textEnd(static_cast<QLabel*>(child(label))) > child(list)->x())
+            covered << label;
+    if (textEnd(static_cast<QLabel*>(child("Label2"))) >= child("Label3")->x())
+        covered << "Label2";
+    for (const char* name : {"OKBtn", "CancelBtn"}) {
+        const auto* button = static_cast<const QAbstractButton*>(child(name));
+        const int room = button->width() - button->iconSize().width() - 2;
+        if (button->fontMetrics().horizontalAdvance(button->text()) > room ||
+            !pref.rect().contains(button->geometry()))
+            covered << name;
+    }
+    if (child("OKBtn")->geometry().intersects(child("CancelBtn")->geometry()))
+        covered << "OK on Cancel";
+    return covered;
+}
+
 } // namespace
 
 class LanguageTests : public QObject {
@@ -164,6 +189,7 @@ void LanguageTests::textsInTheUsersLanguage() {
     const TPrefDlg pref(orv::DefaultClockState(), desktop, choosers, nullptr);
     QCOMPARE(pref.windowTitle(), prefTitle);
     QVERIFY2(Clashes(Captions(pref)).isEmpty(), qPrintable(Clashes(Captions(pref)).join(' ')));
+    QVERIFY2(Covered(pref).isEmpty(), qPrintable(Covered(pref).join(' ')));
     const orv::FontChooser font(orv::DefaultClockState().Look.Font, desktop);
     QVERIFY2(Clashes(Captions(font)).isEmpty(), qPrintable(Clashes(Captions(font)).join(' ')));
 
