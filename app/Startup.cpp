@@ -133,13 +133,13 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     const QCommandLineOption version = parser.addVersionOption();
     const bool parsed = parser.parse(arguments);
     if (!parsed || !parser.positionalArguments().isEmpty()) {
-        const QString error = parsed ? QCoreApplication::translate(
-                                           "orvtimer", "Unexpected argument '%1'.")
-                                           .arg(parser.positionalArguments().first())
-                                     : parser.errorText();
-        PrintToStderr(error + u' ' +
-                      QCoreApplication::translate("orvtimer",
-                                                  "Usage: orvtimer [--help] [--version]"));
+        const QString error =
+            parsed ? QCoreApplication::translate("orvtimer", "Unexpected argument '%1'.")
+                         .arg(parser.positionalArguments().first())
+                   : parser.errorText();
+        PrintToStderr(
+            error + u' ' +
+            QCoreApplication::translate("orvtimer", "Usage: orvtimer [--help] [--version]"));
         return UsageExitCode;
     }
     if (parser.isSet(version)) {

@@ -40,21 +40,19 @@ struct KeymapFree {
 // added since the last key. Asked for only for a key that is no Latin letter
 // under the layout in force, which is seldom.
 std::unique_ptr<xkb_keymap, KeymapFree> CurrentKeymap(xcb_connection_t* c) {
-    if (!xkb_x11_setup_xkb_extension(c, XKB_X11_MIN_MAJOR_XKB_VERSION,
-                                     XKB_X11_MIN_MINOR_XKB_VERSION,
-                                     XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr,
-                                     nullptr, nullptr))
+    if (!xkb_x11_setup_xkb_extension(
+            c, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
         return nullptr;
     const std::int32_t device = xkb_x11_get_core_keyboard_device_id(c);
     if (device < 0)
         return nullptr;
-    const std::unique_ptr<xkb_context, ContextFree> context(
-        xkb_context_new(xkb_context_flags(XKB_CONTEXT_NO_DEFAULT_INCLUDES |
-                                          XKB_CONTEXT_NO_ENVIRONMENT_NAMES)));
+    const std::unique_ptr<xkb_context, ContextFree> context(xkb_context_new(
+        xkb_context_flags(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES)));
     if (!context)
         return nullptr;
-    return std::unique_ptr<xkb_keymap, KeymapFree>(xkb_x11_keymap_new_from_device(
-        context.get(), c, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    return std::unique_ptr<xkb_keymap, KeymapFree>(
+        xkb_x11_keymap_new_from_device(context.get(), c, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
 }
 
 } // namespace
@@ -73,8 +71,7 @@ int X11Desktop::LatinKey(const QKeyEvent& event) const {
     const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap.get(), code);
     for (xkb_layout_index_t layout = 0; layout < layouts; ++layout) {
         const xkb_keysym_t* syms = nullptr;
-        const int count =
-            xkb_keymap_key_get_syms_by_level(keymap.get(), code, layout, 0, &syms);
+        const int count = xkb_keymap_key_get_syms_by_level(keymap.get(), code, layout, 0, &syms);
         if (count == 1)
             if (const int latin = KeyOfLatinLetter(syms[0]))
                 return latin;

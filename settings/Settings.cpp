@@ -131,8 +131,9 @@ void Write(IniFile& ini, const SettingsKey& key, const StoredValue& value) {
 } // namespace
 
 SettingsWriteError::SettingsWriteError(const QString& fullPath)
-    : std::runtime_error(
-          QCoreApplication::translate("orv::Settings", "Cannot write to %1").arg(fullPath).toStdString()),
+    : std::runtime_error(QCoreApplication::translate("orv::Settings", "Cannot write to %1")
+                             .arg(fullPath)
+                             .toStdString()),
       path_(fullPath) {}
 
 ClockState LoadSettings(const QString& path, const SettingsKeyHook& beforeApply) {

@@ -86,8 +86,7 @@ FontChooser::FontChooser(const FontDesc& initial, Desktop& desktop, QWidget* par
     ui_->StrikeOut->setChecked(initial.StrikeOut);
 
     for (const NamedColor& c : BasicColors)
-        ui_->TextColor->addItem(Swatch(c.Value), tr(c.Name),
-                                QVariant::fromValue(c.Value));
+        ui_->TextColor->addItem(Swatch(c.Value), tr(c.Name), QVariant::fromValue(c.Value));
     int colorRow = ui_->TextColor->findData(QVariant::fromValue(initial.FontColor));
     if (colorRow < 0) {
         // Keep a colour chosen elsewhere rather than forcing one of the 16.

@@ -47,8 +47,7 @@ LatinKeys::LatinKeys(const Desktop& desktop, QObject* parent) : QObject(parent),
 
 bool LatinKeys::eventFilter(QObject*, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress &&
-        type != QEvent::KeyRelease)
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     auto& key = static_cast<QKeyEvent&>(*event);
     if (!WantsLatinLetter(key))

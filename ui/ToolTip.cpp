@@ -40,9 +40,9 @@ QString StripToolTip(const LocalDateTime& moment, const QLocale& locale,
     if (figures) {
         tip += u'\n' + QCoreApplication::translate("orv::StripToolTip", "U: %1% free memory")
                            .arg(locale.toString(figures->User));
-        tip += u'\n' +
-               QCoreApplication::translate("orv::StripToolTip", "G: %1% idle processor time")
-                   .arg(locale.toString(figures->Gdi));
+        tip +=
+            u'\n' + QCoreApplication::translate("orv::StripToolTip", "G: %1% idle processor time")
+                        .arg(locale.toString(figures->Gdi));
     }
     return tip;
 }
@@ -57,9 +57,8 @@ bool ToolTipOnDemand::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ToolTip)
         return false;
     const auto& help = static_cast<const QHelpEvent&>(*event);
-    Guarded([&] {
-        QToolTip::showText(help.globalPos(), compose_(), static_cast<QWidget*>(watched));
-    });
+    Guarded(
+        [&] { QToolTip::showText(help.globalPos(), compose_(), static_cast<QWidget*>(watched)); });
     return true;
 }
 

@@ -52,8 +52,7 @@ QStringList MessageLanguages() {
     if (messages.isEmpty() || messages == u"C" || messages == u"POSIX")
         return {};
     QStringList languages;
-    for (const QString& language :
-         qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts))
+    for (const QString& language : qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts))
         languages << WithoutCodeset(language);
     languages << messages;
     return languages;

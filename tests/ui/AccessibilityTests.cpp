@@ -9,8 +9,8 @@
 #include "Strip.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -119,8 +119,10 @@ void AccessibilityTests::panelsArePressableButtons_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("fontRuns");
     QTest::addColumn<int>("colorRuns");
-    QTest::addRow("background") << "BkgndColorPanel" << "Background color" << 0 << 1;
-    QTest::addRow("font sample") << "ForegndColorPanel" << "Font" << 1 << 0;
+    QTest::addRow("background") << "BkgndColorPanel"
+                                << "Background color" << 0 << 1;
+    QTest::addRow("font sample") << "ForegndColorPanel"
+                                 << "Font" << 1 << 0;
 }
 
 void AccessibilityTests::panelsArePressableButtons() {

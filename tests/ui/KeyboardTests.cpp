@@ -122,8 +122,10 @@ void KeyboardTests::panelKeys_data() {
     QTest::addColumn<int>("colorRuns");
     const Qt::KeyboardModifiers none, shift(Qt::ShiftModifier), keypad(Qt::KeypadModifier);
 
-    QTest::addRow("Space on the background") << "BkgndColorPanel" << Qt::Key_Space << none << 0 << 1;
-    QTest::addRow("Enter on the background") << "BkgndColorPanel" << Qt::Key_Return << none << 0 << 1;
+    QTest::addRow("Space on the background")
+        << "BkgndColorPanel" << Qt::Key_Space << none << 0 << 1;
+    QTest::addRow("Enter on the background")
+        << "BkgndColorPanel" << Qt::Key_Return << none << 0 << 1;
     QTest::addRow("Space on the sample") << "ForegndColorPanel" << Qt::Key_Space << none << 1 << 0;
     QTest::addRow("Enter on the sample") << "ForegndColorPanel" << Qt::Key_Return << none << 1 << 0;
     QTest::addRow("keypad Enter on the sample")

@@ -69,11 +69,10 @@ QStringList Captions(const QWidget& dialog) {
 // wider than their button or than the dialog.
 QStringList Covered(const QWidget& pref) {
     const auto child = [&](const char* name) { return pref.findChild<QWidget*>(name); };
-    const auto textEnd = [](const QLabel* label) {
-        return label->x() + label->sizeHint().width();
-    };
+    const auto textEnd = [](const QLabel* label) { return label->x() + label->sizeHint().width(); };
     QStringList covered;
-    for (const auto& [label, list] : {std::pair{"label13", "DateFmt"}, std::pair{"Label1", "TimeFmt"}})
+    for (const auto& [label, list] :
+         {std::pair{"label13", "DateFmt"}, std::pair{"Label1", "TimeFmt"}})
         if (textEnd(static_cast<QLabel*>(child(label))) > child(list)->x())
             covered << label;
     if (textEnd(static_cast<QLabel*>(child("Label2"))) >= child("Label3")->x())
@@ -147,21 +146,27 @@ void LanguageTests::textsInTheUsersLanguage_data() {
     QTest::addColumn<QString>("prefTitle");
 
     const QStringList english{"&Move", "&Preference...", "&About...", "E&xit"};
-    QTest::addRow("C.UTF-8") << "C.UTF-8" << "" << english << "Cannot write to %1"
+    QTest::addRow("C.UTF-8") << "C.UTF-8"
+                             << "" << english << "Cannot write to %1"
                              << "Orvane Pro  Preference";
-    QTest::addRow("en_US") << "en_US.UTF-8" << "" << english << "Cannot write to %1"
+    QTest::addRow("en_US") << "en_US.UTF-8"
+                           << "" << english << "Cannot write to %1"
                            << "Orvane Pro  Preference";
-    QTest::addRow("fr_FR, which has no translation")
-        << "fr_FR.UTF-8" << "" << english << "Cannot write to %1" << "Orvane Pro  Preference";
-    QTest::addRow("de_DE") << "de_DE.UTF-8" << "de_DE"
+    QTest::addRow("fr_FR, which has no translation") << "fr_FR.UTF-8"
+                                                     << "" << english << "Cannot write to %1"
+                                                     << "Orvane Pro  Preference";
+    QTest::addRow("de_DE") << "de_DE.UTF-8"
+                           << "de_DE"
                            << QStringList{"&Verschieben", "&Einstellungen...", "Ü&ber...",
                                           "Been&den"}
                            << "%1 kann nicht geschrieben werden"
                            << "Orvane Pro  Einstellungen";
-    QTest::addRow("ja_JP") << "ja_JP.UTF-8" << "ja_JP"
+    QTest::addRow("ja_JP") << "ja_JP.UTF-8"
+                           << "ja_JP"
                            << QStringList{"移動(&M)", "設定(&P)...", "バージョン情報(&A)...",
                                           "終了(&X)"}
-                           << "%1 に書き込めません" << "Orvane Pro  設定";
+                           << "%1 に書き込めません"
+                           << "Orvane Pro  設定";
 }
 
 void LanguageTests::textsInTheUsersLanguage() {
@@ -182,7 +187,8 @@ void LanguageTests::textsInTheUsersLanguage() {
     QCOMPARE(shown, menu);
     QVERIFY2(Clashes(shown).isEmpty(), qPrintable(Clashes(shown).join(' ')));
     // Day names and patterns as in every language.
-    QCOMPARE(strip.Label()->text(), QStringLiteral("   97/03/15/Sat  02:05:09 pm  U:85%  G:72%   "));
+    QCOMPARE(strip.Label()->text(),
+             QStringLiteral("   97/03/15/Sat  02:05:09 pm  U:85%  G:72%   "));
 
     orv::QtDesktop desktop;
     orv::test::StandInChoosers choosers;

@@ -49,7 +49,8 @@ void ToolTipTests::composedText_data() {
         << de + "\nU: 85 % freier Arbeitsspeicher\nG: 72 % ungenutzte Prozessorzeit";
     QTest::addRow("ja_JP with the figures")
         << "ja_JP" << true
-        << QStringLiteral("1997年3月15日土曜日 14時05分09秒\nU: 空きメモリ 85%\nG: プロセッサのアイドル時間 72%");
+        << QStringLiteral("1997年3月15日土曜日 14時05分09秒\nU: 空きメモリ 85%\nG: "
+                          "プロセッサのアイドル時間 72%");
 }
 
 void ToolTipTests::composedText() {
@@ -74,7 +75,8 @@ void ToolTipTests::shownWhenTheMouseRests() {
     QApplication::sendEvent(label, &rest);
 
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), orv::StripToolTip(SampleMoment, QLocale(), orv::FreeFigures{85, 72}));
+    QCOMPARE(QToolTip::text(),
+             orv::StripToolTip(SampleMoment, QLocale(), orv::FreeFigures{85, 72}));
     QCOMPARE(strip.Clock.Reads, reads + 1);
     QCOMPARE(strip.Figures.Calls, figureCalls);
     QVERIFY(strip.Form->testAttribute(Qt::WA_AlwaysShowToolTips));
