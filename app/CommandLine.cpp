@@ -5,6 +5,7 @@
 
 #include "Autostart.h"
 #include "SettingsPath.h"
+#include "Translations.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
@@ -22,15 +23,14 @@ namespace {
 
 constexpr int FailureExitCode = 1;
 constexpr int UsageExitCode = 2;
-constexpr char Usage[] = " Usage: orvtimer [--help] [--version] [--autostart [on|off]]";
 
 // Standard output is flushed here, so that a full disk or a closed pipe is
 // reported rather than lost at exit.
 int Answered() {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
-    PrintToStderr(QStringLiteral("cannot write to standard output: ") +
-                  QString::fromLocal8Bit(std::strerror(errno)));
+    PrintToStderr(QCoreApplication::translate("orvtimer", "cannot write to standard output: %1")
+                      .arg(QString::fromLocal8Bit(std::strerror(errno))));
     return FailureExitCode;
 }
 
@@ -50,8 +50,10 @@ int AnswerAutostart(const QStringList& words) {
     QString failure;
     if (word == QLatin1String("on")) {
         const QByteArray executable = ExecutablePath();
-        failure = executable.isEmpty() ? QStringLiteral("cannot tell where this executable is")
-                                       : orv::TurnAutostartOn(executable);
+        failure =
+            executable.isEmpty()
+                ? QCoreApplication::translate("orvtimer", "cannot tell where this executable is")
+                : orv::TurnAutostartOn(executable);
     } else {
         failure = orv::TurnAutostartOff();
     }
@@ -74,34 +76,46 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // For the translations, and to name the executable in the usage line.
+    int appArgc = 1;
+    const QCoreApplication app(appArgc, argv);
+    orv::InstallTranslations();
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A clock strip docked to the top or bottom edge of the screen."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "orvtimer", "A clock strip docked to the top or bottom edge of the screen."));
     // Not addHelpOption: its --help-all lists the toolkit's options, which this program refuses.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help."));
+                                  QCoreApplication::translate("orvtimer", "Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption autostart(
         QStringLiteral("autostart"),
-        QStringLiteral("With on, starts the clock with each session; with off, no longer; "
-                       "alone, tells which."));
+        QCoreApplication::translate(
+            "orvtimer",
+            "With on, starts the clock with each session; with off, no longer; alone, tells "
+            "which."));
     parser.addOption(autostart);
-    parser.addPositionalArgument(QStringLiteral("on|off"),
-                                 QStringLiteral("The word for --autostart."), QStringLiteral("[on|off]"));
+    parser.addPositionalArgument(
+        QStringLiteral("on|off"),
+        QCoreApplication::translate("orvtimer", "The word for --autostart."),
+        QStringLiteral("[on|off]"));
     const bool parsed = parser.parse(arguments);
     const QStringList words = parser.positionalArguments();
     QString error;
     if (!parsed)
         error = parser.errorText();
     else if (!words.isEmpty() && !parser.isSet(autostart))
-        error = QStringLiteral("Unexpected argument '%1'.").arg(words.first());
-    else if (words.size() > 1 ||
-             (words.size() == 1 && words.first() != QLatin1String("on") &&
-              words.first() != QLatin1String("off")))
-        error = QStringLiteral("--autostart takes on or off, not '%1'.").arg(words.join(u' '));
+        error =
+            QCoreApplication::translate("orvtimer", "Unexpected argument '%1'.").arg(words.first());
+    else if (words.size() > 1 || (words.size() == 1 && words.first() != QLatin1String("on") &&
+                                  words.first() != QLatin1String("off")))
+        error = QCoreApplication::translate("orvtimer", "--autostart takes on or off, not '%1'.")
+                    .arg(words.join(u' '));
     if (!error.isEmpty()) {
-        PrintToStderr(error + QLatin1String(Usage));
+        PrintToStderr(
+            error + u' ' +
+            QCoreApplication::translate(
+                "orvtimer", "Usage: orvtimer [--help] [--version] [--autostart [on|off]]"));
         return UsageExitCode;
     }
     if (parser.isSet(version)) {
@@ -109,10 +123,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         return Answered();
     }
     if (parser.isSet(help)) {
-        int appArgc = 1;
-        const QCoreApplication app(appArgc, argv); // names the executable in the usage line
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        std::printf("\nSettings file: %s\n", orv::PrintableSettingsFilePath().c_str());
+        std::printf("\n%s\n", QCoreApplication::translate("orvtimer", "Settings file: %1")
+                                  .arg(QString::fromLocal8Bit(orv::PrintableSettingsFilePath()))
+                                  .toLocal8Bit()
+                                  .constData());
         return Answered();
     }
     if (parser.isSet(autostart))

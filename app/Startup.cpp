@@ -2,6 +2,7 @@
 
 #include "Startup.h"
 
+#include "Accessibility.h"
 #include "Clock.h"
 #include "CommandLine.h"
 #include "Desktop.h"
@@ -12,6 +13,7 @@
 #include "ProgramIcon.h"
 #include "Settings.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -382,12 +384,14 @@ int RunOrvTimer(int argc, char** argv) {
     }
 
     toolkitHandler = qInstallMessageHandler(OnToolkitMessage);
+    orv::InstallAccessibility(); // before a screen reader can ask for the application
     openingDisplay = true;
     QApplication app(argc, argv);
     openingDisplay = false;
     ReleaseHeldMessages();
 
     NameApplication();
+    orv::InstallTranslations();
     state.desktop = orv::MakeDesktop();
     ConnectEndings(app, state);
     if (!terminationRequested)

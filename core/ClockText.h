@@ -52,6 +52,9 @@ public:
         GetFreeResources(last_.User, last_.Gdi);
         return last_;
     }
+    // The figures of the last answer, without asking the system again (which
+    // would move the start of the next idle-time measure).
+    FreeFigures LastFreeResources() const { return last_; }
     // Fills both figures (0..100) when the system answers; leaves both as
     // passed in when it does not.
     virtual void GetFreeResources(std::uint16_t& UserFree, std::uint16_t& GdiFree) = 0;

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QObject;
 class QWidget;
 
@@ -69,6 +70,12 @@ public:
     // Brings the open modal dialog, even a minimised one, to the front.
     // False when none is open.
     virtual bool RaiseModalDialog() = 0;
+
+    // The Qt key of the Latin letter on the key pressed, from the first
+    // keyboard layout that has one there, so that shortcuts and accelerators
+    // work under any layout (a Cyrillic or Greek one); event.key() when the
+    // key has none or the window system cannot tell.
+    virtual int LatinKey(const QKeyEvent& event) const = 0;
 };
 
 } // namespace orv

@@ -4,6 +4,7 @@
 
 #include "ClockState.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <exception>
@@ -36,7 +37,7 @@ void ReportCurrentException() noexcept {
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = QCoreApplication::translate("orv::Guard", "Unknown error");
     }
     // Messages are short strings; the handler itself must not throw out of here.
     try {

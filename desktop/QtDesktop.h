@@ -21,6 +21,8 @@ public:
     bool RaiseModalDialog() override;
     StripFrame FrameStrip(QWidget& strip, QRect shown, bool topSide) override;
     void MakeStripMenu(QWidget& menu) override;
+    // Qt alone knows no other layout than the one in force.
+    int LatinKey(const QKeyEvent& event) const override;
 
 protected:
     QWidget* Strip() const { return strip_; }

@@ -11,6 +11,7 @@ class X11Desktop final : public QtDesktop {
 public:
     void MakeStrip(QWidget& strip) override;
     void MakeStripDialog(QWidget& dialog) override;
+    int LatinKey(const QKeyEvent& event) const override; // X11Keys.cpp
 };
 
 } // namespace orv

@@ -46,6 +46,8 @@ expected=(
     usr/share/doc/orvtimer/copyright
     usr/share/doc/orvtimer/changelog.gz
     usr/share/icons/hicolor/scalable/apps/orvtimer.svg
+    usr/share/orvtimer/translations/orvtimer_de.qm
+    usr/share/orvtimer/translations/orvtimer_ja.qm
 )
 sizes=(16 32 48 64 128 256)
 for size in "${sizes[@]}"; do

@@ -8,6 +8,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
   qt6-base-private-dev qt6-wayland libwayland-dev libwayland-bin wayland-protocols
+  qt6-l10n-tools libxkbcommon-x11-dev
   fonts-dejavu-core fonts-ipafont-gothic
 )
 if [ "${1:-}" = "--test" ]; then
@@ -18,6 +19,8 @@ if [ "${1:-}" = "--test" ]; then
     openbox xfwm4 xfconf dbus-daemon tint2
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     sway weston xwayland grim wl-clipboard wtype jq
+    qt6-translations-l10n x11-xkb-utils
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
   )
 fi

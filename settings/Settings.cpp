@@ -5,6 +5,8 @@
 #include "IniFile.h"
 #include "SettingsHooks.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <atomic>
 

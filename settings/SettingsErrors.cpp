@@ -2,10 +2,14 @@
 
 #include "SettingsErrors.h"
 
+#include <QCoreApplication>
+
 namespace orv {
 
 SettingsWriteError::SettingsWriteError(const QString& fullPath)
-    : std::runtime_error((fullPath + QStringLiteral(" に書き込めません")).toStdString()),
+    : std::runtime_error(QCoreApplication::translate("orv::Settings", "Cannot write to %1")
+                             .arg(fullPath)
+                             .toStdString()),
       path_(fullPath) {}
 
 } // namespace orv

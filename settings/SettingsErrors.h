@@ -7,8 +7,8 @@
 
 namespace orv {
 
-// A refused write of the settings file. what() is UTF-8:
-// "<full path> に書き込めません".
+// A refused write of the settings file. what() is UTF-8, in the user's
+// language: "Cannot write to <full path>", in Japanese "<full path> に書き込めません".
 class SettingsWriteError : public std::runtime_error {
 public:
     explicit SettingsWriteError(const QString& fullPath);

@@ -4,11 +4,13 @@
 #include "ui_Clock.h"
 
 #include "About.h"
+#include "Accessibility.h"
 #include "Choosers.h"
 #include "Desktop.h"
 #include "DesktopPlatform.h"
 #include "DialogFrame.h"
 #include "Guard.h"
+#include "LatinKeys.h"
 #include "Logging.h"
 #include "Platform.h"
 #include "Pref.h"
@@ -17,6 +19,7 @@
 #include "Settings.h"
 #include "SettingsPath.h"
 #include "TimeZoneWatch.h"
+#include "ToolTip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +28,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -50,6 +54,7 @@ template <class Dialog> using DialogHandle = std::unique_ptr<Dialog, DeleteLater
 TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui_(std::make_unique<Ui::TClockForm>()), env_(std::move(env)) {
+    orv::InstallAccessibility();
     ui_->setupUi(this);
     // The program sets the application's icon, which every window shows;
     // decoding it again would cost the start as much as the first time.
@@ -79,14 +84,16 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     Timer1->setInterval(TickInterval);
     connect(Timer1, &QTimer::timeout, this, [this] { orv::Guarded([this] { Timer1Timer(); }); });
 
-    // No shortcuts on these actions: Ctrl+C belongs to FormKeyDown.
+    // No shortcuts on these actions: Ctrl+C belongs to FormKeyDown. (The
+    // class named for lupdate, which loses it in this constructor.)
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    AddMenuItem("Move1", QStringLiteral("&Move"), &TClockForm::BeginMove);
-    AddMenuItem("Preference1", QStringLiteral("&Preference..."), &TClockForm::Preference1Click);
-    AddMenuItem("About1", QStringLiteral("&About..."), &TClockForm::About1Click);
+    PopupMenu1->setAccessibleName(TClockForm::tr("Orvane Pro menu"));
+    AddMenuItem("Move1", TClockForm::tr("&Move"), &TClockForm::BeginMove);
+    AddMenuItem("Preference1", TClockForm::tr("&Preference..."), &TClockForm::Preference1Click);
+    AddMenuItem("About1", TClockForm::tr("&About..."), &TClockForm::About1Click);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    AddMenuItem("Exit1", QStringLiteral("E&xit"), &TClockForm::Exit1Click);
+    AddMenuItem("Exit1", TClockForm::tr("E&xit"), &TClockForm::Exit1Click);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { orv::Guarded([this] { EndMove(); }); });
 
     // A new resolution or monitor layout would leave the strip in mid-air or
@@ -103,8 +110,18 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
         if (!state_.Fields.Moving)
             Timer1Timer();
     });
+    new orv::LatinKeys(Desktop(), this);
 
     Label()->installEventFilter(this);
+    new orv::ToolTipOnDemand(*Label(), [this] {
+        const std::optional<orv::LocalDateTime> now = env_.Clock->Now();
+        if (!now)
+            return QString(); // a moment the clock cannot tell: no tip
+        return orv::StripToolTip(*now, QLocale(),
+                                 state_.Fields.DisplayResource
+                                     ? std::optional(env_.Resources->LastFreeResources())
+                                     : std::nullopt);
+    });
     ApplyLabelColors();
     ClockForm = this;
     Timer1->start();
@@ -264,12 +281,18 @@ void TClockForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TClockForm::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
+    const Qt::KeyboardModifiers held = shift & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    // The menu keys do what a right click does, in move mode too.
+    if ((key == Qt::Key_Menu && held == Qt::NoModifier) ||
+        (key == Qt::Key_F10 && held == Qt::ShiftModifier)) {
+        PopupAtStrip();
+        return;
+    }
     if (state_.Fields.Moving) {
         if (key == Qt::Key_Escape)
             EndMove();
         return;
     }
-    const Qt::KeyboardModifiers held = shift & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
     if (key == Qt::Key_C && held == Qt::ControlModifier)
         QGuiApplication::clipboard()->setText(Label()->text());
 }
@@ -304,7 +327,7 @@ void TClockForm::ShowAppException(const QString& message) {
         env_.ShowMessage(message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, tr("Error"), message, QMessageBox::Ok);
     Desktop().MakeStripDialog(box);
     box.exec();
 }
@@ -314,7 +337,7 @@ void TClockForm::BeginMove() {
         return;
     state_.Fields.Moving = true;
     Timer1->stop();
-    Label()->setText(QStringLiteral("Drag me!"));
+    Label()->setText(tr("Drag me!"));
     SwapLabelColors();
 }
 
@@ -378,6 +401,16 @@ QPoint TClockForm::LabelPoint(const QMouseEvent& event) const {
 void TClockForm::PopupAt(QPoint globalPos) {
     const int width = PopupMenu1->sizeHint().width();
     PopupMenu1->popup(QPoint(globalPos.x() - width / 2, globalPos.y()));
+}
+
+// Centred under the strip docked at the top, over it at the bottom, with the
+// first item chosen, so that the arrow keys and a screen reader start there.
+void TClockForm::PopupAtStrip() {
+    const QPoint centre = mapToGlobal(QPoint(width() / 2, 0));
+    const int top = state_.Fields.TopSide ? centre.y() + height()
+                                          : centre.y() - PopupMenu1->sizeHint().height();
+    PopupAt(QPoint(centre.x(), top));
+    PopupMenu1->setActiveAction(PopupMenu1->actions().value(0));
 }
 
 void TClockForm::ClockLabelMouseDown(Qt::MouseButton, QPoint at) {

@@ -82,6 +82,7 @@ private:
     void ClockLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint at);
     void ClockLabelMouseUp(Qt::MouseButton button, QPoint at);
     void PopupAt(QPoint globalPos);
+    void PopupAtStrip();
     void ApplyLabelColors();
     orv::ClockLabel* Label() const; // its setText repaints only what changed
     orv::Desktop& Desktop() const { return *env_.Desktop; }

@@ -5,6 +5,7 @@
 #include "Desktop.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -24,6 +25,19 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& co
     QPalette palette = widget.palette();
     palette.setColor(role, color);
     widget.setPalette(palette);
+}
+
+void ClickPanel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!press || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    // Taken, so that Enter presses this panel and not the dialog's OK.
+    event->accept();
+    if (!event->isAutoRepeat())
+        Press();
 }
 
 void ClickPanel::mousePressEvent(QMouseEvent* event) {

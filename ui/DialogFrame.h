@@ -19,19 +19,24 @@ void SetDialogFrame(QDialog& dialog, Desktop& desktop);
 // Sets one role in every colour group of the widget's own palette.
 void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);
 
-// A panel that reports a left click released inside it and shows when it has
-// the keyboard focus. Clicks never reach the panel beneath it. Its caption
-// stays centred even where it is wider than the panel.
+// A panel that reports a left click released inside it, and Space or Enter
+// while it has the keyboard focus, which it shows. Clicks never reach the
+// panel beneath it. Its caption stays centred even where it is wider than
+// the panel.
 class ClickPanel : public QLabel {
     Q_OBJECT
 
 public:
     using QLabel::QLabel;
 
+    // As a click: what a screen reader's press action does.
+    void Press() { emit clicked(); }
+
 signals:
     void clicked();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -27,22 +27,22 @@ struct NamedColor {
 
 // The 16 basic colours, in the order font choosers have always listed them.
 constexpr std::array<NamedColor, 16> BasicColors{{
-    {"Black", 0x000000},
-    {"Maroon", 0x000080},
-    {"Green", 0x008000},
-    {"Olive", 0x008080},
-    {"Navy", 0x800000},
-    {"Purple", 0x800080},
-    {"Teal", 0x808000},
-    {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0},
-    {"Red", 0x0000FF},
-    {"Lime", 0x00FF00},
-    {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},
-    {"Fuchsia", 0xFF00FF},
-    {"Aqua", 0xFFFF00},
-    {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Navy"), 0x800000},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Teal"), 0x808000},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Yellow"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Blue"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "Aqua"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("orv::FontChooser", "White"), 0xFFFFFF},
 }};
 
 enum StyleRow { Regular, Bold, Italic, BoldItalic };
@@ -86,8 +86,7 @@ FontChooser::FontChooser(const FontDesc& initial, Desktop& desktop, QWidget* par
     ui_->StrikeOut->setChecked(initial.StrikeOut);
 
     for (const NamedColor& c : BasicColors)
-        ui_->TextColor->addItem(Swatch(c.Value), QString::fromLatin1(c.Name),
-                                QVariant::fromValue(c.Value));
+        ui_->TextColor->addItem(Swatch(c.Value), tr(c.Name), QVariant::fromValue(c.Value));
     int colorRow = ui_->TextColor->findData(QVariant::fromValue(initial.FontColor));
     if (colorRow < 0) {
         // Keep a colour chosen elsewhere rather than forcing one of the 16.

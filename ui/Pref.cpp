@@ -108,6 +108,7 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Cho
     ui_->ForegndColorPanel->setTextFormat(Qt::PlainText);
     ui_->OKBtn->SetKind(orv::ButtonKind::Ok);
     ui_->CancelBtn->SetKind(orv::ButtonKind::Cancel);
+    FitTranslatedCaptions();
 
     auto* accelerator = new ImmediateAccelerator(this);
     for (QAbstractButton* box : {static_cast<QAbstractButton*>(ui_->RscVisible),
@@ -136,6 +137,35 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Cho
 }
 
 TPrefDlg::~TPrefDlg() = default;
+
+// Captions longer in another language than in English push what stands
+// beside them aside, so that nothing covers them.
+void TPrefDlg::FitTranslatedCaptions() {
+    // The lists start after the longer of their two labels.
+    int listLeft = ui_->DateFmt->x();
+    for (const QLabel* label : {ui_->label13, ui_->Label1})
+        listLeft = std::max(listLeft, label->x() + label->sizeHint().width() + 3);
+    for (QComboBox* list : {ui_->DateFmt, ui_->TimeFmt}) {
+        const int right = list->geometry().right();
+        list->setGeometry(listLeft, list->y(), right + 1 - listLeft, list->height());
+    }
+    // The heading over the two panels reads on from "Font &".
+    const int headingEnd = ui_->Label2->x() + ui_->Label2->sizeHint().width() +
+                           ui_->Label2->fontMetrics().horizontalAdvance(u' ');
+    if (headingEnd > ui_->Label3->x())
+        ui_->Label3->move(headingEnd, ui_->Label3->y());
+    // The buttons grow to the left, Cancel keeping its right edge.
+    int right = ui_->CancelBtn->geometry().right();
+    const int gap = ui_->CancelBtn->x() - ui_->OKBtn->geometry().right() - 1;
+    for (orv::GlyphButton* button : {ui_->CancelBtn, ui_->OKBtn}) {
+        const int wanted = orv::GlyphButton::Margin + button->iconSize().width() +
+                           button->fontMetrics().horizontalAdvance(button->text()) + 8;
+        const int width = std::max(button->width(), wanted);
+        const int left = std::min(button->x(), right + 1 - width);
+        button->setGeometry(left, button->y(), width, button->height());
+        right = left - gap - 1;
+    }
+}
 
 void TPrefDlg::reject() {
     done(2);

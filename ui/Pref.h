@@ -46,6 +46,7 @@ private:
     void OKBtnClick();
     void FormKeyDown(const QKeyEvent& key);
 
+    void FitTranslatedCaptions();
     void ShowBackground(orv::Color color);
     void ShowSampleFont(const orv::FontDesc& font);
 

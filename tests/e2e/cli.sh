@@ -72,6 +72,30 @@ scenario_autostart() {
     autostart off || fail "--autostart off without an entry failed"
 }
 
+# --help in the user's language, English where there is no translation; the
+# refusal of a stray argument too.
+scenario_help_languages() {
+    local lang first second refusal out
+    # LANG | first line (%s the program; then the word for --autostart) |
+    # second line | refusal of 'stray'
+    while IFS='|' read -r lang first second refusal; do
+        out=$(env -u DISPLAY LC_ALL='' LANG="$lang" "$APP" --help)
+        # shellcheck disable=SC2059 # the table holds the format
+        [ "$(sed -n 1p <<<"$out")" = "$(printf "$first" "$APP") [on|off]" ] ||
+            fail "$lang: --help begins '$(sed -n 1p <<<"$out")'"
+        [ "$(sed -n 2p <<<"$out")" = "$second" ] || fail "$lang: --help goes on '$(sed -n 2p <<<"$out")'"
+        out=$(env -u DISPLAY LC_ALL='' LANG="$lang" "$APP" stray 2>&1) && fail "$lang: stray accepted"
+        [ "$out" = "orvtimer: $refusal" ] || fail "$lang: the refusal is '$out'"
+    done <<'TABLE'
+C.UTF-8|Usage: %s [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version] [--autostart [on|off]]
+POSIX|Usage: %s [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version] [--autostart [on|off]]
+en_US.UTF-8|Usage: %s [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version] [--autostart [on|off]]
+fr_FR.UTF-8|Usage: %s [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version] [--autostart [on|off]]
+de_DE.UTF-8|Aufruf: %s [Optionen]|Eine Uhrenleiste am oberen oder unteren Bildschirmrand.|Unerwartetes Argument 'stray'. Aufruf: orvtimer [--help] [--version] [--autostart [on|off]]
+ja_JP.UTF-8|使い方: %s [オプション]|画面の上端または下端に置く時計のバーです。|'stray' は予期しない引数です。 使い方: orvtimer [--help] [--version] [--autostart [on|off]]
+TABLE
+}
+
 # The single instance speaks over a plain socket: no network library is loaded.
 scenario_no_network_library() {
     local libs

@@ -88,18 +88,29 @@ scenario_lost_display() {
 }
 
 # A signal while the settings file cannot be written: no box waits for an
-# answer, the refusal goes to stderr, the file stays as it was.
+# answer, the refusal goes to stderr in the user's language, the file stays
+# as it was.
 scenario_signal_refused_save() {
     write_ini Left=200
     chmod 0444 "$INI"
-    local sum
+    local sum lang want
     sum=$(ini_checksum)
-    start_strip
-    kill -TERM "$APP_PID"
-    expect_signal_end "$APP_PID" "refused save"
-    grep -qF "orvtimer: $INI に書き込めません" "$E2E_DIR/app.log" ||
-        fail "the refusal is not on stderr: $(cat "$E2E_DIR/app.log")"
-    [ "$(ini_checksum)" = "$sum" ] || fail "the read-only file was changed"
+    # LANG | the refusal, %s the file
+    while IFS='|' read -r lang want; do
+        : >"$E2E_DIR/app.log"
+        LANG=$lang LC_ALL='' start_strip
+        kill -TERM "$APP_PID"
+        expect_signal_end "$APP_PID" "refused save under $lang"
+        # shellcheck disable=SC2059 # the table holds the format
+        grep -qxF "orvtimer: $(printf "$want" "$INI")" "$E2E_DIR/app.log" ||
+            fail "$lang: the refusal is not on stderr as '$want': $(cat "$E2E_DIR/app.log")"
+        [ "$(ini_checksum)" = "$sum" ] || fail "$lang: the read-only file was changed"
+    done <<'TABLE'
+C.UTF-8|Cannot write to %s
+en_US.UTF-8|Cannot write to %s
+de_DE.UTF-8|%s kann nicht geschrieben werden
+ja_JP.UTF-8|%s に書き込めません
+TABLE
 }
 
 is_traced() { ! grep -q '^TracerPid:[[:space:]]*0$' "/proc/$1/status"; }

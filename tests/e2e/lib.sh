@@ -132,6 +132,13 @@ e2e_init() {
     APP_DIR=$E2E_DIR/app
     mkdir "$APP_DIR"
     cp "$bin" "$APP_DIR/orvtimer"
+    # The translations, where the copy looks for them as the original does.
+    local translations
+    translations=$(dirname "$bin")/../share/orvtimer/translations
+    if [ -d "$translations" ]; then
+        mkdir -p "$E2E_DIR/share/orvtimer"
+        cp -r "$translations" "$E2E_DIR/share/orvtimer/"
+    fi
     APP=$APP_DIR/orvtimer
     INI=$APP_DIR/OrvTimer.ini
 }
@@ -327,9 +334,10 @@ popup_open() {
 
 popup_closed() { ! popup_open; }
 
-# exit_via_menu: Exit from the context menu; the program ends with 0.
+# exit_via_menu [KEY]: Exit from the context menu (by x, or the key given);
+# the program ends with 0.
 exit_via_menu() {
-    menu x
+    menu "${1:-x}"
     expect_exit "$APP_PID" "$WAIT"
 }
 

@@ -292,7 +292,7 @@ TEST_P(RefusedSave, RaisesTheMessageAndLeavesFileAndStateAsTheyWere) {
             ADD_FAILURE() << "the save went through";
         } catch (const SettingsWriteError& e) {
             const QString full = QFileInfo(path).absoluteFilePath();
-            EXPECT_EQ(e.what(), (full + QStringLiteral(" に書き込めません")).toStdString());
+            EXPECT_EQ(e.what(), (QStringLiteral("Cannot write to ") + full).toStdString());
             EXPECT_EQ(e.Path(), full);
         }
         EXPECT_EQ(ReadBytes(path), before);

@@ -222,7 +222,7 @@ TEST_P(HostileNode, LoadReturnsAtOnceAndTheSaveIsRefusedLeavingTheNode) {
     const ChildRun run = RunChild(SETTINGS_CHILD, args, 10s);
     ASSERT_TRUE(run.InTime) << "the child hung; it printed: " << run.Out;
     EXPECT_EQ(run.Exit, 3) << run.Out;
-    EXPECT_EQ(run.Out, std::string(c.Read) + "\n" + path + " に書き込めません");
+    EXPECT_EQ(run.Out, std::string(c.Read) + "\nCannot write to " + path);
     for (std::size_t i = 0; i < watched.size(); ++i)
         EXPECT_EQ(NodeAt(watched[i]), before[i]) << watched[i];
     EXPECT_EQ(Entries(path.substr(0, path.rfind('/'))), entries) << "a new file was left";
@@ -340,7 +340,7 @@ TEST_P(GrowingFile, SaveNeverWritesWhatTheNextLoadRefuses) {
             SaveSettings(PathFromBytes(path), state);
             ADD_FAILURE() << "a file of " << ReadBytes(path).size() << " bytes was written";
         } catch (const SettingsWriteError& e) {
-            EXPECT_EQ(std::string(e.what()), path + " に書き込めません");
+            EXPECT_EQ(std::string(e.what()), "Cannot write to " + path);
         }
         const std::string after = ReadBytes(path);
         EXPECT_TRUE(after == before) << "the file changed, to " << after.size() << " bytes";
@@ -398,7 +398,7 @@ TEST_P(FileOwner, SaveKeepsTheOwnerGroupAndModeOrIsRefused) {
         ASSERT_TRUE(run.InTime);
         EXPECT_EQ(run.Exit, c.Saved ? 0 : 3) << run.Out;
         if (!c.Saved) {
-            EXPECT_EQ(run.Out, path + " に書き込めません");
+            EXPECT_EQ(run.Out, "Cannot write to " + path);
         }
     } else {
         SaveSettings(PathFromBytes(path), DefaultClockState());

@@ -97,7 +97,7 @@ private:
 };
 
 std::string Message(const QString& path) {
-    return (path + QStringLiteral(" に書き込めません")).toStdString();
+    return (QStringLiteral("Cannot write to ") + path).toStdString();
 }
 
 class SettingsProcess : public testing::Test {

@@ -380,7 +380,7 @@ void ClockFormTests::refusedSaveAtExitIsReportedOnce() {
     strip.Form.reset();
 
     QCOMPARE(strip.Messages.size(), 1);
-    QCOMPARE(strip.Messages.first(), strip.Path + QStringLiteral(" に書き込めません"));
+    QCOMPARE(strip.Messages.first(), QStringLiteral("Cannot write to ") + strip.Path);
     QCOMPARE(orv::test::ReadBytes(strip.Path), before);
 }
 

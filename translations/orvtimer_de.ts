@@ -1,0 +1,375 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>FontChooser</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>Schrift&amp;art:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>S&amp;til:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation>Fett kursiv</translation>
+    </message>
+    <message>
+        <source>Choose a size from 6 to 72 points.</source>
+        <translation>Wählen Sie eine Größe von 6 bis 72 Punkt.</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Font face</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Schriftstil</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Sample of the font</source>
+        <translation>Beispiel der Schrift</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Orvane Pro</source>
+        <translation>Über Orvane Pro</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Orvane Pro developers</source>
+        <translation>Copyright (C) 2026 Die Orvane-Pro-Entwickler</translation>
+    </message>
+    <message>
+        <source>Contact: orvane-pro@example.org</source>
+        <translation>Kontakt: orvane-pro@example.org</translation>
+    </message>
+    <message>
+        <source>Built with C++ and Qt</source>
+        <translation>Erstellt mit C++ und Qt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Orvane Pro icon</source>
+        <translation>Orvane-Pro-Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>TClockForm</name>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Preference...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Been&amp;den</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Drag me!</source>
+        <translation>Zieh mich!</translation>
+    </message>
+    <message>
+        <source>Orvane Pro clock</source>
+        <translation>Orvane-Pro-Uhr</translation>
+    </message>
+    <message>
+        <source>The date and the time. Shift+F10 or the Menu key opens the menu, Ctrl+C copies the text.</source>
+        <translation>Datum und Uhrzeit. Umschalt+F10 oder die Menütaste öffnet das Menü, Strg+C kopiert den Text.</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>U: free memory and G: idle processor time, in percent, follow when they are shown.</source>
+        <translation>Wenn angezeigt, folgen U: freier Arbeitsspeicher und G: ungenutzte Prozessorzeit, in Prozent.</translation>
+    </message>
+    <message>
+        <source>Orvane Pro menu</source>
+        <translation>Orvane-Pro-Menü</translation>
+    </message>
+</context>
+<context>
+    <name>TPrefDlg</name>
+    <message>
+        <source>Orvane Pro  Preference</source>
+        <translation>Orvane Pro  Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Display &amp;Resource</source>
+        <translation>&amp;Ressourcen anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Always on Top</source>
+        <translation>&amp;Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Font &amp;&amp;</source>
+        <translation>Schri&amp;ft &amp;&amp;</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>Shows U: free memory and G: idle processor time, in percent</source>
+        <translation>Zeigt U: freien Arbeitsspeicher und G: ungenutzte Prozessorzeit, in Prozent</translation>
+    </message>
+    <message>
+        <source>Background color: click, or press Space or Alt+B</source>
+        <translation>Hintergrundfarbe: klicken, oder Leertaste oder Alt+B drücken</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Opens the color chooser for the background of the clock (Alt+B).</source>
+        <translation>Öffnet die Farbauswahl für den Hintergrund der Uhr (Alt+B).</translation>
+    </message>
+    <message>
+        <source>Font: click, or press Space or Alt+F</source>
+        <translation>Schrift: klicken, oder Leertaste oder Alt+F drücken</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
+        <translation>Öffnet die Schriftauswahl für den Text der Uhr (Alt+F); zeigt die gewählte Schrift.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::FontChooser</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Guard</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Settings</name>
+    <message>
+        <source>Cannot write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>orv::StripToolTip</name>
+    <message>
+        <source>U: %1% free memory</source>
+        <translation>U: %1 % freier Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>G: %1% idle processor time</source>
+        <translation>G: %1 % ungenutzte Prozessorzeit</translation>
+    </message>
+</context>
+<context>
+    <name>orvtimer</name>
+    <message>
+        <source>A clock strip docked to the top or bottom edge of the screen.</source>
+        <translation>Eine Uhrenleiste am oberen oder unteren Bildschirmrand.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot tell where this executable is</source>
+        <translation>Der Ort dieses Programms ist nicht zu ermitteln</translation>
+    </message>
+    <message>
+        <source>With on, starts the clock with each session; with off, no longer; alone, tells which.</source>
+        <translation>Mit on startet die Uhr mit jeder Sitzung, mit off nicht mehr; allein sagt es, was gilt.</translation>
+    </message>
+    <message>
+        <source>The word for --autostart.</source>
+        <translation>Das Wort für --autostart.</translation>
+    </message>
+    <message>
+        <source>--autostart takes on or off, not &apos;%1&apos;.</source>
+        <translation>--autostart nimmt on oder off, nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Usage: orvtimer [--help] [--version] [--autostart [on|off]]</source>
+        <translation>Aufruf: orvtimer [--help] [--version] [--autostart [on|off]]</translation>
+    </message>
+    <message>
+        <source>Settings file: %1</source>
+        <translation>Einstellungsdatei: %1</translation>
+    </message>
+</context>
+</TS>
