@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The autostart entry: its place, its text and its writing.
 
 #include "Autostart.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // Starting with the session: an XDG autostart entry for this executable in
 // the user's autostart folder.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The command line: --help, --version and --autostart answer without the
 // display, the settings or the lock.
 

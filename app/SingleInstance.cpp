@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The single-instance lock and the handover to the running copy.
 
 #include "SingleInstance.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Start-up: the single instance, signals, the session and the last save.
 
 #include "Startup.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // What the clock shows and how: the clock window's fields, its appearance,
 // and the two format tables that tie a pattern's index to its dialog text,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The formatter for the clock's tokens and the composition of the clock text.
 
 #include "ClockText.h"

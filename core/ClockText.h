@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The clock text: the formatter for the tokens the clock uses, and the
 // composition of one line from the clock state, one moment and the figures.

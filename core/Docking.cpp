@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Where the strip docks, where a drag takes it and where the dialogs stand,
 // across the monitors.
 

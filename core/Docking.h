@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // Where the strip goes on a desktop of one or more monitors, and where the
 // dialogs stand beside it. The strip lies along the top or bottom edge of one

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The local time, the locale's separators and the /proc figures on Linux.
 
 #include "Platform.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The machine's side of the clock on Linux: the local time, the locale's
 // separators and the two free-resource figures from /proc.

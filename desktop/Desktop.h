@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // Everything the forms need from the window system, and nothing else: the
 // monitors, the strip's place and stacking, the hints that make it a desktop

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Which window system the strip runs on, and the desktop made for it.
 
 #include "DesktopPlatform.h"

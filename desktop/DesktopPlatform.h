@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The choice of window system, made once at start: the toolkit's platform
 // before the application object exists, the desktop implementation after.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Reports what an event handler threw to the installed error handler.
 
 #include "Guard.h"

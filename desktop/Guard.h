@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // Exceptions never cross Qt's event loop: every handler of our forms runs its
 // body through Guarded, which hands anything thrown to the application's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The strip as a layer-shell band and its menu as a popup of the band, on
 // the toolkit's own Wayland connection.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The desktop on a Wayland compositor with the wlr layer shell. The strip's
 // window is a band along the whole edge of one output, which the compositor

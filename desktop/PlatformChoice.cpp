@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The platform and the strip for the display the program finds at start.
 
 #include "PlatformChoice.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // Which platform the toolkit opens and which strip it gets, from what the
 // environment and the Wayland display tell before the toolkit starts.

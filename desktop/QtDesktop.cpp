@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The monitors, the strip's place and stacking, and the dialogs, through Qt.
 
 #include "QtDesktop.h"

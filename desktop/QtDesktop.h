@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The desktop through Qt alone, with no call to the window system: what
 // every platform gets (offscreen, the widget tests), and what the X11 one

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The key of an event, as Qt alone tells it.
 
 #include "QtDesktop.h"

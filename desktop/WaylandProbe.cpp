@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Whether the compositor offers the layer shell, asked on a connection of our own.
 
 #include "WaylandProbe.h"

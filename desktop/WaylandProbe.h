@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // A look at the Wayland display before the toolkit connects to it: plain
 // libwayland, one round trip, nothing kept.

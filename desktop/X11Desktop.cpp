@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // X11 window hints for the strip and its dialogs, and the focus on a press.
 
 #include "X11Desktop.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The desktop on X11: the plain Qt one, plus the window hints that X11
 // window managers and panels read (EWMH and Motif, over xcb) and the focus

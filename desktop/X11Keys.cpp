@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The Latin letter of a key under another keyboard layout, from the X
 // server's keymap (XKB).
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Build tool: draws the program icon for the desktop from its XPM source, as
 // PNGs of the sizes asked for and as an SVG of the same pixels.
 // usage: orv_icon_tool <icon.xpm> <out dir> <size>...

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # Removes every file listed in MANIFEST, then the list itself.
 # usage: cmake -DMANIFEST=<install_manifest.txt> -P Uninstall.cmake
 if(NOT EXISTS "${MANIFEST}")

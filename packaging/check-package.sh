@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # Builds the Debian package of a build folder and checks it as a packager and
 # a user would see it: unpacked into a scratch root (dpkg -x), every file in
 # place, entries valid, one version throughout, lintian --pedantic without

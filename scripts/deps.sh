@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # Installs the Debian 12 packages that are missing: those that building and
 # running the app need, and with --test also those of the tests, the fuzzer,
 # the benchmarks and the package checks. Uses sudo when not root.

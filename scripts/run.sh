@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # Installs what building and running need, builds the app alone (no tests,
 # no benchmarks), installs it to ~/.local and starts the clock.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # Takes PNGs of the strip, the preferences dialog and the about box on a
 # private Xvfb: <out dir>/strip.png, preferences.png and about.png. With a Qt
 # style (e.g. Adwaita-Dark, from adwaita-qt6) the program runs under it and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # Installs what is missing, runs a short bounded pass of the settings fuzzer
 # (clang), then builds and runs the whole suite twice: a normal build and one
 # under AddressSanitizer + UndefinedBehaviorSanitizer, both with warnings as

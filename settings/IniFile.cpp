@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // One settings file read once and saved whole, atomically.
 
 #include "IniFile.h"

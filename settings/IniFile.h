@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The settings object: the profile functions (read and write text, integers
 // and yes/no) over one INI file.

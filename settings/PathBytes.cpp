@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Paths as bytes, through QString and back without loss.
 
 #include "PathBytes.h"

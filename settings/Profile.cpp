@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The INI text rules: finding, setting and quoting a key's value.
 
 #include "Profile.h"

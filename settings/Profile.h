@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // Reading and editing INI ("profile") text in memory, without Qt, so that the
 // settings file, its tests and the fuzzer share one implementation.

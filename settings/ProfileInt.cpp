@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The integer rules of a settings value: decimal and hexadecimal forms.
 
 #include "ProfileInt.h"

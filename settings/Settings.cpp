@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The key table and the loading and saving of the clock state.
 
 #include "Settings.h"

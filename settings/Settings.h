@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // Loading and saving the clock state in OrvTimer.ini (SettingsPath.h finds it).
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // For tests only: LoadSettings and SaveSettings with a hook that runs before
 // each key is applied or written, in key order. A hook that raises stands for

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Where OrvTimer.ini lives, worked out from the bytes of the executable's path.
 
 #include "SettingsPath.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # Fails when a .ts file still has a text without translation, or one the
 # sources no longer have. TS_FILES: the files, ;-separated.
 foreach(ts IN LISTS TS_FILES)

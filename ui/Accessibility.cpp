@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The accessible interfaces of the strip, its label and the clickable panels.
 
 #include "Accessibility.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // What screen readers see of our own widgets (AT-SPI on Linux): the open
 // menu among the application's windows; the strip as a named window; its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The standard font and colour choosers behind the seam.
 
 #include "Choosers.h"

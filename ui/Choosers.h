@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The two modal choosers the preferences dialog runs, behind one seam so that
 // tests can confirm or cancel them without a nested event loop; the clock

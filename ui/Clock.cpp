@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The clock strip: its state, tick, fitting, docking, menu, keys and move mode.
 
 #include "Clock.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The strip's label, which draws its own line and repaints only changed digits.
 
 #include "ClockLabel.h"

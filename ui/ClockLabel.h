@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The strip's label: a QLabel for everything but its drawing (object name,
 // font, palette, mouse events, text() for tests and accessibility), which it

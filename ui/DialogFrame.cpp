@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The dialogs' shared frame, clickable panel and palette setter.
 
 #include "DialogFrame.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // What the program's dialogs share: the fixed, application-modal dialog
 // frame, the clickable panel of the preferences dialog, and the setter for

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // Our font chooser: face, style, size (6 to 72 points only), underline,
 // strike-out and one of the 16 basic text colours, with a sample.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Push buttons with our own check-mark and cross glyphs.
 
 #include "GlyphButton.h"

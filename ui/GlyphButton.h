@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The dialogs' OK and Cancel buttons: our own green check mark and red cross,
 // drawn 2 px from the button's left edge, with the caption centred in the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Alt+letter and a menu's letters by the Latin letter of the key.
 
 #include "LatinKeys.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // Shortcuts and accelerators under any keyboard layout. Qt matches Ctrl+F
 // by the Latin letter of the key whatever the layout, but Alt+F, and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The preferences dialog: it is handed a copy of the clock state, edits it in
 // its controls and hands the edited state back only on OK.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The clock state's fonts as QFont.
 
 #include "QtValues.h"

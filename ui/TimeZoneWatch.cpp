@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The watch on the system's time zone file.
 
 #include "TimeZoneWatch.h"

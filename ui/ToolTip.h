@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The strip's tool tip: the full date and time in the user's locale and,
 // with the figures on, what they are. Composed when it is to be shown, never

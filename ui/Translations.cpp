@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Which language to speak, and the translators for it.
 
 #include "Translations.h"

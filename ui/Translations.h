@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The user's language: which one the environment asks for, and the program's
 // translation (with Qt's own for its dialogs and the command line) for it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // ComposeClockText for the longest clock text (yy/mm/dd/www, hh:mm:ss am/pm, resources
 // shown, fixed clock and figures) against a baseline that builds the same text
 // with std::strftime and snprintf in the "C" locale. Both return a std::string.

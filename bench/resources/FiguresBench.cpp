@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // What the two free-resource figures cost a tick: one read of each /proc file
 // the strip keeps open, and the whole GetFreeResources call, each timed hot (in
 // a loop) and as a tick meets it, after 900 ms asleep. /proc/uptime, whose idle

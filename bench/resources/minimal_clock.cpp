@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The least a Qt clock strip can do: the baseline that run.sh measures
 // orvtimer against. Same font and colours as orvtimer's defaults; the text is
 // orvtimer's default one unless a strftime format is given, e.g. the longest

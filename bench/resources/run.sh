@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # Compares what orvtimer costs with minimal_clock, on a private Xvfb, both
 # showing the same longest clock text (four-digit year, day name, 12-hour time
 # with seconds, the two figures; two-digit figures in the minimal clock).

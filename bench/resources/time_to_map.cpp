@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Times a program's start: from just before exec to the moment the X server
 // maps its first top-level window of the given name, without polling.
 // usage: time_to_map <window name> <program> [args...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # What a tick of orvtimer costs on Wayland (the layer-shell strip on headless
 # sway) against X11 (on a private Xvfb): CPU time of all its threads over
 # RUN_S seconds after 10 s, in ROUNDS turns, per tick, and the ratio of the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // What noticing a new system time zone costs a tick. The tick reads the local
 // time (clock_gettime + localtime_r, which loads the zone once and never looks
 // at it again). Asking glibc to look again each tick is a tzset() before it:

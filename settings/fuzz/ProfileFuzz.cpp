@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Arbitrary INI text, names and values through the profile reader and editor,
 // arbitrary text through the integer reader, and arbitrary file bytes through
 // the file decoding (UTF-16 too), each checked against what it promises.

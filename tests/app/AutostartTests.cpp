@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The autostart entry's Exec line for executables in odd places.
 
 #include "Autostart.h"

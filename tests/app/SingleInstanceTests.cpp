@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The single-instance rule inside one process: the folder it lives in, the
 // display it is kept for, the lock and whatever stands in its place, the
 // takeover of a dead copy's lock and socket, the request that shows the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The formatter, the clock text and the format tables.
 
 #include "ClockText.h"

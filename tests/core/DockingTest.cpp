@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The docking, drag and dialog rules over tables of monitor layouts.
 
 #include "Docking.h"

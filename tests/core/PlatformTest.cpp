@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The locale separators and the /proc figures, read from fixture files.
 
 #include "Platform.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The layer-shell strip's band: the whole edge of the monitor, the content
 // at its left within it.
 

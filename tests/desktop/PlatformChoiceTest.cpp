@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // What runs for each compositor, DISPLAY and QT_QPA_PLATFORM, and which
 // display names the strip for one strip per display.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # What a screen reader finds of the program over AT-SPI, on a session bus
 # and an accessibility bus of the test's own.
 # shellcheck source-path=SCRIPTDIR

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 """What a screen reader reads of the running program over AT-SPI.
 
 usage: atspi.py CHECK [ARG]

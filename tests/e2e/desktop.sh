@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # The strip under a real window manager with a panel: its place at the edge,
 # its hints, the focus, the virtual desktops, and the dialogs.
 # shellcheck source-path=SCRIPTDIR

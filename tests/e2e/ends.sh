@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # How the program ends when it is told to, or when its display goes away or
 # was never there: exit code, the last save, nothing left behind.
 # shellcheck source-path=SCRIPTDIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # Where the settings file is found: a folder name that is not UTF-8, a folder
 # the user may not write, an executable path that cannot be read.
 # shellcheck source-path=SCRIPTDIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # An installed copy, run by root and by a user: its settings go to the
 # user's configuration folder, never beside the executable, and a file an
 # earlier version left there is read once and kept as it was.

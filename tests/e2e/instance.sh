@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # Only one copy runs per user and display.
 # shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"

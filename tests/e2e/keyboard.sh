@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # The keyboard alone: the menu keys on the strip, the menu and the
 # preferences dialog by Tab, arrows, Space and Enter, and the shortcuts and
 # accelerators under a Latin and a Cyrillic keyboard layout.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # shellcheck shell=bash
 # Harness for driving the real orvtimer binary on a private Xvfb.
 #

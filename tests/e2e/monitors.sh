@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # The strip on a desktop of two monitors. Xvfb shows one RandR monitor
 # whatever xrandr says, so these run on Xorg with the dummy driver: one
 # large screen that xrandr splits into two RandR 1.5 monitors, which Qt

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # Move mode: the strip follows a drag and docks at the pointer's half.
 # shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # shellcheck shell=bash
 # A session of a test run's own, and its end.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # The strip itself: where it is mapped, what Ctrl+C copies, how it saves.
 # shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # The clock the strip reads: dates far ahead, and a change of the system's
 # time zone while it runs.
 # shellcheck source-path=SCRIPTDIR

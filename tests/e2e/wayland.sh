@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # shellcheck shell=bash
 # The strip on Wayland compositors with no X server of ours: headless sway,
 # which offers the layer shell, and headless weston, which does not (with

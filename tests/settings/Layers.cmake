@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 The Orvane Pro developers
 # Includes inside settings/ run one way: each file belongs to a unit, and a
 # unit includes only units of a lower level, so that the file readers never
 # reach up into the key table or the place of the file.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The INI text reader and editor and the integer reader, over strings alone.
 
 #include "Profile.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // A process for the settings tests that need one of their own: one to kill
 // while it saves, one with its own executable path, one with limits.
 //   save-loop PATH            saves two states in turn until killed; says "s" after the first

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Loading and saving the clock state through a real file.
 
 #include "Files.h"

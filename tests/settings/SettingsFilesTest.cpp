@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Settings files that are not what they seem (FIFOs, devices, huge files,
 // planted links, UTF-16 text, leftovers of a killed save), owners kept, and
 // where the file lives: beside a copy in the user's own folder, in the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Settings behaviour that needs a process of its own: killed while saving,
 // started from another folder, short of disk space, without root's rights.
 

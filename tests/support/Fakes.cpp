@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The stand-ins for clock and figures.
 
 #include "Fakes.h"

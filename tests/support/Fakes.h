@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // Stand-ins for the machine: a clock that always tells one moment, resource
 // figures that answer as told.

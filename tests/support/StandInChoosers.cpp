@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Choosers that answer as told and record what they were asked.
 
 #include "StandInChoosers.h"

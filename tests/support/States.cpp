@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // Clock states for the tests.
 
 #include "States.h"

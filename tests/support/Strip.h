@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // A clock window reading and writing OrvTimer.ini in a folder of its own,
 // with a fixed clock, fixed figures and answered choosers; the error

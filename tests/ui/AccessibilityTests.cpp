@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // What a screen reader is told of the strip, its menu and the dialogs:
 // names, roles, texts and actions.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The clock window on a 1024 x 768 offscreen screen, with a fixed clock,
 // fixed resource figures and a settings file of its own per test.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The strip's label against a plain QLabel with the same text, font and
 // colours: the two must be the same pixels, after a full paint and after a
 // change of text has repainted only what it touched. CTest runs this once at

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The preferences dialog, the about box and the font chooser, driven as a
 // user would: through the strip's menu commands, with the two modal choosers
 // answered by a stand-in.

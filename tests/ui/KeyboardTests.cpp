@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The keyboard alone: the menu keys on the strip, Space and Enter on the
 // preferences' two panels, and Alt+letter and a menu's letters under a
 // keyboard layout of another script.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The user's language: which one the environment asks for, and what the
 // menu, the dialogs and a refused save say in it. The clock text stays as it
 // is in every language.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The strip on a desktop of several monitors. CTest runs this once per
 // layout of tests/ui/screens-*.json; the rows come from the monitors Qt
 // reports. (The offscreen platform lists its screens by name and makes the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The watch on the zone file: each way a zone is set calls back.
 
 #include "TimeZoneWatch.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // The strip's tool tip: what it says for a fixed moment in a locale, with
 // the figures and without, and that the strip shows it when the mouse rests
 // on it, composed then from the clock and the figures the last tick showed.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Orvane Pro developers
 // A pointer for the end tests on a wlroots compositor: moves, presses and
 // releases given on the command line, sent through the virtual-pointer
 // protocol, each one processed by the compositor before the next.
