@@ -145,10 +145,12 @@ e2e_init() {
     INI=$APP_DIR/OrvTimer.ini
 }
 
+# e2e_main SCENARIO APP: runs one scenario; a script whose scenarios need
+# another set-up names its function in E2E_INIT.
 e2e_main() {
     [ $# -eq 2 ] || fail "usage: $0 <scenario> <path to orvtimer>"
     declare -F "scenario_$1" >/dev/null || fail "no scenario $1"
-    e2e_init "$2"
+    "${E2E_INIT:-e2e_init}" "$2"
     "scenario_$1"
     echo "PASS: $1"
 }

@@ -121,13 +121,7 @@ wl_init() {
         UBSAN_OPTIONS="${UBSAN_OPTIONS:-}")
 }
 
-wl_main() {
-    [ $# -eq 2 ] || fail "usage: $0 <scenario> <path to orvtimer>"
-    declare -F "scenario_$1" >/dev/null || fail "no scenario $1"
-    wl_init "$2"
-    "scenario_$1"
-    echo "PASS: $1"
-}
+wl_main() { E2E_INIT=wl_init e2e_main "$@"; }
 
 # settings KEY=VALUE...: the settings file, the clock's to write.
 settings() {
