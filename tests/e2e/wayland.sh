@@ -338,19 +338,10 @@ scenario_sway_keys() {
     [ "$(ini_checksum)" = "$sum" ] || fail "Esc in move mode saved the settings"
 }
 
-# On an output of scale 2 the strip is drawn at twice the pixels from its
-# first frame, not a scale-1 picture blown up.
-scenario_sway_hidpi() {
-    LEFT=40
-    settings Left=$LEFT TopSide=1
-    OUTPUT_W=512 OUTPUT_H=384
-    start_sway "output HEADLESS-1 mode 1024x768 scale 2"
-    start_clock
-    wait_band
-    wait_workspace "0 $STRIP_H 512 $((384 - STRIP_H))"
-    local w=120 h=$STRIP_H
-    # The physical pixels, two by two: a picture blown up has each pair of
-    # rows and of columns alike.
+# drawn_at_full_scale W H: the strip's physical pixels, two by two, are not
+# all pairs alike, as a picture blown up from scale 1 (or one not drawn yet) is.
+drawn_at_full_scale() {
+    local w=$1 h=$2
     as_user grim -t ppm -g "$LEFT,0 ${w}x$h" - | tail -c $((w * 2 * h * 2 * 3)) |
         od -An -v -tx1 -w$((w * 2 * 3)) >"$E2E_DIR/shots/strip.hex"
     awk -v w=$((w * 2)) '
@@ -361,7 +352,22 @@ scenario_sway_hidpi() {
                     if (px[r, c] != px[r + 1, c] || px[r, c] != px[r, c + 1] || px[r, c] != px[r + 1, c + 1])
                         exit 0
             exit 1
-        }' "$E2E_DIR/shots/strip.hex" || fail "the strip is a scale-1 picture blown up"
+        }' "$E2E_DIR/shots/strip.hex"
+}
+
+# On an output of scale 2 the strip is drawn at twice the pixels from its
+# first frame, not a scale-1 picture blown up.
+scenario_sway_hidpi() {
+    LEFT=40
+    settings Left=$LEFT TopSide=1
+    OUTPUT_W=512 OUTPUT_H=384
+    start_sway "output HEADLESS-1 mode 1024x768 scale 2"
+    start_clock
+    wait_band
+    wait_workspace "0 $STRIP_H 512 $((384 - STRIP_H))"
+    # Waited for: the band may be mapped before its first frame is drawn.
+    wait_for "$WAIT" drawn_at_full_scale 120 "$STRIP_H" ||
+        fail "the strip is a scale-1 picture blown up"
 }
 
 # start_nested_sway: a second sway inside the first, its two outputs
