@@ -1,17 +1,22 @@
 // The strip's label against a plain QLabel with the same text, font and
-// colours: the two must be the same pixels, after a full paint and after a
-// change of text has repainted only what it touched. CTest runs this once at
-// 1x and once at 2x scale.
+// colours: the two must be the same pixels, on the window after a change of
+// text has rewritten only what it touched, after a full paint and in a grab.
+// CTest runs this once at 1x and once at 2x scale.
 
 #include "ClockLabel.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -36,6 +41,66 @@ QImage Pixels(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// What a QLabel shows of `text` in a strip of `size`.
+QImage Reference(const QFont& font, const QString& text, QSize size) {
+    QLabel reference;
+    LikeTheStrip(reference, font);
+    reference.setText(text);
+    reference.resize(size);
+    return Pixels(reference.grab());
+}
+
+// The window's backing store, from which Qt shows the window.
+QImage Stored(QWidget& window) {
+    QBackingStore* store = window.backingStore();
+    store->beginPaint(QRegion());
+    QPaintDevice* device = store->paintDevice();
+    QImage stored;
+    if (device->devType() == QInternal::Image)
+        stored = static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+    store->endPaint();
+    return stored;
+}
+
+// What the window shows: on the offscreen platform the backing store stands
+// in for the screen.
+QImage OnScreen(QWidget& window) {
+    return Stored(window);
+}
+
+// A colour no glyph blends between navy and yellow: what a change leaves of
+// it is what it did not rewrite.
+constexpr QRgb PoisonColor = 0xff00ff00;
+
+// The whole window in that colour, in the backing store and on the screen.
+void Poison(QWidget& window) {
+    QBackingStore* store = window.backingStore();
+    store->beginPaint(window.rect());
+    QPaintDevice* device = store->paintDevice();
+    if (device->devType() == QInternal::Image)
+        static_cast<QImage*>(device)->fill(PoisonColor);
+    store->endPaint();
+    store->flush(window.rect());
+}
+
+int Poisoned(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == PoisonColor;
+    return count;
+}
+
+// `shown` where it is not poison.
+QImage Rewritten(const QImage& shown, const QImage& want) {
+    QImage rewritten = want;
+    for (int y = 0; y < shown.height() && y < want.height(); ++y)
+        for (int x = 0; x < shown.width() && x < want.width(); ++x)
+            if (shown.pixel(x, y) != PoisonColor)
+                rewritten.setPixel(x, y, shown.pixel(x, y));
+    return rewritten;
+}
+
 // Where two images differ, for the failure message.
 QString Difference(const QImage& got, const QImage& want) {
     if (got.size() != want.size())
@@ -45,19 +110,23 @@ QString Difference(const QImage& got, const QImage& want) {
             .arg(want.width())
             .arg(want.height());
     int count = 0;
+    int most = 0;
     QRect box;
     for (int y = 0; y < got.height(); ++y)
         for (int x = 0; x < got.width(); ++x)
-            if (got.pixel(x, y) != want.pixel(x, y)) {
+            if (const QRgb g = got.pixel(x, y), w = want.pixel(x, y); g != w) {
                 ++count;
                 box |= QRect(x, y, 1, 1);
+                most = std::max({most, std::abs(qRed(g) - qRed(w)), std::abs(qGreen(g) - qGreen(w)),
+                                 std::abs(qBlue(g) - qBlue(w))});
             }
-    return QStringLiteral("%1 pixels differ within (%2,%3 %4x%5)")
+    return QStringLiteral("%1 pixels differ, by %6 at most, within (%2,%3 %4x%5)")
         .arg(count)
         .arg(box.x())
         .arg(box.y())
         .arg(box.width())
-        .arg(box.height());
+        .arg(box.height())
+        .arg(most);
 }
 
 // What the label was asked to paint.
@@ -150,11 +219,7 @@ void ClockLabelTests::drawsAsAQLabel() {
     const QFontMetrics metrics(font);
     const QSize size(std::max(metrics.horizontalAdvance(before), metrics.horizontalAdvance(after)),
                      metrics.lineSpacing());
-    QLabel reference;
-    LikeTheStrip(reference, font);
-    reference.setText(after);
-    reference.resize(size);
-    const QImage want = Pixels(reference.grab());
+    const QImage want = Reference(font, after, size);
 
     orv::ClockLabel label;
     LikeTheStrip(label, font);
@@ -163,24 +228,39 @@ void ClockLabelTests::drawsAsAQLabel() {
     label.show();
     QVERIFY(QTest::qWaitForWindowExposed(&label));
     if (!between.isEmpty()) {
-        PaintWatch seen;
-        label.installEventFilter(&seen);
+        const QImage shown = Reference(font, between, size);
         label.setText(between);
-        QTRY_VERIFY(!seen.Painted.isEmpty());
-        label.removeEventFilter(&seen);
+        QTRY_VERIFY(OnScreen(label) == shown);
     }
 
-    // What the window shows: the old picture with the repainted part drawn
-    // anew, as the backing store keeps it.
-    QImage shown = Pixels(label.grab());
+    // The tick's way in: an 8-bit text.
+    Poison(label);
     PaintWatch watch;
     label.installEventFilter(&watch);
-    label.setText(after);
-    QTRY_VERIFY(!watch.Painted.isEmpty());
+    const std::string latin1 = after.toStdString();
+    label.SetLatin1Text(latin1);
     QCOMPARE(label.text(), after);
-    QCOMPARE(watch.Area() < size.width() * size.height(), inPlace);
-    label.render(&shown, watch.Painted.boundingRect().topLeft(), watch.Painted);
-    QVERIFY2(shown == want, qPrintable(QStringLiteral("shown: ") + Difference(shown, want)));
+    if (inPlace) {
+        // On the window at once, without a paint event, and only in part.
+        const QImage shown = OnScreen(label);
+        QCOMPARE(watch.Painted, QRegion());
+        QCOMPARE_GT(Poisoned(shown), 0);
+        const QImage rewritten = Rewritten(shown, want);
+        QVERIFY2(rewritten == want,
+                 qPrintable(QStringLiteral("rewritten: ") + Difference(rewritten, want)));
+    } else {
+        QTRY_COMPARE(Poisoned(OnScreen(label)), 0);
+        const QImage shown = OnScreen(label);
+        QVERIFY2(shown == want, qPrintable(QStringLiteral("shown: ") + Difference(shown, want)));
+    }
+    label.removeEventFilter(&watch);
+
+    // Painted in full, as when the window is uncovered.
+    Poison(label);
+    label.repaint();
+    const QImage repainted = OnScreen(label);
+    QVERIFY2(repainted == want,
+             qPrintable(QStringLiteral("repainted: ") + Difference(repainted, want)));
 
     const QImage grabbed = Pixels(label.grab());
     QVERIFY2(grabbed == want, qPrintable(QStringLiteral("grabbed: ") + Difference(grabbed, want)));
