@@ -3,6 +3,7 @@
 
 #include "ClockLabel.h"
 
+#include "GlyphSurface.h"
 #include "Guard.h"
 
 #include <QBackingStore>
@@ -12,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPlatformSurfaceEvent>
 #include <QTextLayout>
 #include <QWindow>
 
@@ -125,7 +127,9 @@ ClockLabel::ClockLabel(QWidget* parent) : QLabel(parent) {
     ResetCells();
 }
 
-ClockLabel::~ClockLabel() = default;
+ClockLabel::~ClockLabel() {
+    DropSurface();
+}
 
 bool ClockLabel::DrawnByUs() const {
     // What the strip's label is; QLabel draws anything else itself.
@@ -169,6 +173,8 @@ void ClockLabel::ResetCells() {
 }
 
 void ClockLabel::LayOut() {
+    // A new line is painted whole.
+    ForgetStale();
     if (line_.Layout) {
         std::erase_if(shapes_, [&](const Line& l) { return SameShape(l.Text, line_.Text); });
         if (shapes_.size() == KeptShapes)
@@ -502,6 +508,8 @@ bool ClockLabel::TakeLineShapedLike(const QString& text) {
                                    [&](const Line& l) { return SameShape(l.Text, text); });
     if (kept == shapes_.end())
         return false;
+    // A line taken back is painted whole.
+    ForgetStale();
     std::swap(line_, *kept);
     // The line just left is the one likeliest to come back.
     std::rotate(kept, kept + 1, shapes_.end());
@@ -595,14 +603,35 @@ std::optional<QPoint> ClockLabel::PlaceOnWindow() const {
     return area.topLeft();
 }
 
-// Shows the last change at once: written into the window's backing store and
+// Shows the last change at once: drawn by the window system from the cells it
+// keeps when it can, otherwise written into the window's backing store and
 // flushed, as a repaint would but without its painter and paint event. False
 // when the label is not plainly on a shown window.
 bool ClockLabel::Present() {
     if (changed_.empty())
         return true;
     const std::optional<QPoint> at = PlaceOnWindow();
-    return at && WriteBackingStore(*at, changed_, true);
+    if (!at)
+        return false;
+    const bool whole = changed_.front().Slot < 0;
+    if (DrawOnSurface(*at))
+        return true;
+    if (whole) {
+        ForgetStale();
+    } else {
+        // What the window system drew before is not in the backing store
+        // yet, and a change written there keeps the pixels around it.
+        BringBackingStoreUp();
+    }
+    return WriteBackingStore(*at, changed_, true);
+}
+
+// The whole label is painted anew: nothing the window system drew is missing.
+void ClockLabel::ForgetStale() {
+    for (Slot& slot : line_.Slots)
+        slot.Stale = QRect();
+    stale_ = false;
+    staleWhole_ = false;
 }
 
 // Composes `changes` into the window's backing store, the label's corner at
@@ -632,6 +661,103 @@ bool ClockLabel::WriteBackingStore(QPoint at, std::span<const Change> changes, b
     if (fits && flush)
         store->flush(region, handle);
     return fits;
+}
+
+// Draws the last digit swaps with the window system's glyph surface, made for
+// the window the first time; the cells it does not hold yet go to it first.
+// The backing store stays behind until the window is next uncovered.
+bool ClockLabel::DrawOnSurface(QPoint at) {
+    QWindow* handle = window()->windowHandle();
+    if (surfaceWindow_ != handle || surfaceId_ != handle->winId()) {
+        DropSurface();
+        surfaceWindow_ = handle;
+        surfaceId_ = handle->winId();
+        surface_ = MakeGlyphSurface(*handle);
+        if (surface_) {
+            handle->installEventFilter(this);
+            for (Cell& cell : cells_.Cells)
+                cell.OnSurface = -1;
+        }
+    }
+    if (!surface_ || !CellsCurrent())
+        return false;
+    const QPoint atOnDevice = (QPointF(at) * cells_.Ratio).toPoint();
+    const QRect label = DeviceRect();
+    glyphs_.clear();
+    int last = -1;
+    for (const Change& change : changed_) {
+        PlaceAround(change, change.Area & label);
+        for (const Placed& p : placed_) {
+            if (p.Slot <= last)
+                continue;
+            Cell& cell = cells_.Cells[static_cast<std::size_t>(
+                line_.Slots[static_cast<std::size_t>(p.Slot)].Cell)];
+            if (cell.OnSurface < 0)
+                cell.OnSurface = surface_->AddCell(cell.Cover.data(), cell.Box.size(), p.Width);
+            if (cell.OnSurface < 0)
+                return false;
+            glyphs_.push_back({cell.OnSurface, QPoint(p.Left, p.Top) + atOnDevice});
+            last = p.Slot;
+        }
+    }
+    areas_.clear();
+    for (const QRect& r : sent_)
+        areas_.push_back(r.translated(atOnDevice));
+    if (!surface_->Paint(areas_, cells_.Back, cells_.Fore, glyphs_))
+        return false;
+    for (const Change& change : changed_) {
+        if (change.Slot < 0)
+            staleWhole_ = true;
+        else
+            line_.Slots[static_cast<std::size_t>(change.Slot)].Stale |= change.Area;
+    }
+    stale_ = true;
+    return true;
+}
+
+// Writes what the window system drew from its cells into the backing store
+// too, before Qt shows any of it again; where it cannot, the label repaints.
+void ClockLabel::BringBackingStoreUp() {
+    if (!stale_)
+        return;
+    std::vector<Change> stale;
+    if (staleWhole_)
+        stale.push_back({DeviceRect()});
+    for (const Slot& slot : line_.Slots)
+        if (!staleWhole_ && !slot.Stale.isEmpty())
+            stale.push_back({slot.Stale});
+    ForgetStale();
+    const std::optional<QPoint> at = PlaceOnWindow();
+    if (stale.empty() || (at && WriteBackingStore(*at, stale, false)))
+        return;
+    const qreal ratio = devicePixelRatioF();
+    for (const Change& change : stale)
+        update(Scaled(QRectF(change.Area), 1 / ratio).toAlignedRect());
+}
+
+void ClockLabel::DropSurface() {
+    if (surfaceWindow_)
+        surfaceWindow_->removeEventFilter(this);
+    surface_.reset();
+    surfaceWindow_ = nullptr;
+    surfaceId_ = 0;
+}
+
+bool ClockLabel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == surfaceWindow_) {
+        if (event->type() == QEvent::Expose) {
+            Guarded([this] { BringBackingStoreUp(); });
+        } else if (event->type() == QEvent::PlatformSurface &&
+                   static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                       QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+            // Its pictures go with the native window.
+            Guarded([this] {
+                BringBackingStoreUp();
+                DropSurface();
+            });
+        }
+    }
+    return QLabel::eventFilter(watched, event);
 }
 
 // Composes `area` from the cells when the painter draws on a plain 32-bit
@@ -795,6 +921,8 @@ void ClockLabel::paintEvent(QPaintEvent* event) {
     Guarded([this, event] {
         if (dirty_ || line_.Text != text())
             LayOut();
+        if (event->region().contains(rect()))
+            ForgetStale();
         QPainter painter(this);
         // The pen QStyle::drawItemText gives a label's text.
         painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
@@ -836,6 +964,10 @@ void ClockLabel::changeEvent(QEvent* event) {
 
 // Every line laid out so far was for another font, size or colour.
 void ClockLabel::Forget() {
+    // What the window system drew goes with the line: paint it all anew.
+    if (stale_)
+        update();
+    ForgetStale();
     dirty_ = true;
     line_ = Line{};
     shapes_.clear();

@@ -4,14 +4,18 @@
 // does itself. Each glyph is rendered once per font, colours and scale into a
 // cell, at the place within a pixel where the line puts it, and the line is
 // put together from the cells as a QLabel draws it. A new text that only
-// changes digits copies the new digits' cells into the window's backing store
-// and sends those pixels alone to the window system, at once: no paint event,
-// no painter, no allocation.
+// changes digits is shown at once, with no paint event, no painter and no
+// allocation: where the window system keeps glyphs (X11), it draws the new
+// digits from the cells handed to it once; elsewhere the label copies the
+// cells into the window's backing store and sends those pixels alone.
+
+#include "GlyphSurface.h"
 
 #include <QGlyphRun>
 #include <QHash>
 #include <QLabel>
 #include <QList>
+#include <QPointer>
 #include <QRawFont>
 #include <QRect>
 #include <QRegion>
@@ -28,6 +32,7 @@
 
 class QImage;
 class QPainter;
+class QWindow;
 
 namespace orv {
 
@@ -46,6 +51,7 @@ public:
     void SetLatin1Text(std::string_view text);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -59,6 +65,7 @@ private:
         std::vector<quint32> Opaque;
         std::vector<quint8> Cover;
         std::vector<std::pair<qint16, qint16>> Rows; // [left, right) in Box's columns
+        int OnSurface = -1; // its number on the glyph surface, once handed over
     };
 
     // The cells of the font, colours, scale and baseline laid out last.
@@ -86,6 +93,8 @@ private:
         int X = 0; // device column of the pixel that holds the glyph's origin
         int Phase = 0;
         int Cell = -1;
+        // Device pixels the window system drew but the backing store lacks.
+        QRect Stale;
     };
 
     struct Line {
@@ -143,6 +152,10 @@ private:
     std::optional<QPoint> PlaceOnWindow() const;
     bool Present();
     bool WriteBackingStore(QPoint at, std::span<const Change> changes, bool flush);
+    bool DrawOnSurface(QPoint at);
+    void BringBackingStoreUp();
+    void ForgetStale();
+    void DropSurface();
     bool ComposeOnto(QPainter& painter, const QRegion& area);
     void PlaceAround(const Change& change, const QRect& target);
     void Compose(QImage& image, QPoint at, const QRect& label, const Change& change,
@@ -168,6 +181,14 @@ private:
     std::vector<Placed> placed_;
     std::array<QString, 2> latin1_;
     std::size_t nextLatin1_ = 0;
+    // The window system's own cells, on the native window they were made for.
+    std::unique_ptr<GlyphSurface> surface_;
+    QPointer<QWindow> surfaceWindow_;
+    WId surfaceId_ = 0;
+    std::vector<GlyphSurface::Glyph> glyphs_; // one paint's, kept
+    std::vector<QRect> areas_;
+    bool stale_ = false;      // some slot's Stale is not empty, or:
+    bool staleWhole_ = false; // the backing store lacks the whole line
 };
 
 } // namespace orv

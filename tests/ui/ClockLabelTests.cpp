@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -50,6 +52,10 @@ QImage Reference(const QFont& font, const QString& text, QSize size) {
     return Pixels(reference.grab());
 }
 
+bool OnX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 // The window's backing store, from which Qt shows the window.
 QImage Stored(QWidget& window) {
     QBackingStore* store = window.backingStore();
@@ -62,9 +68,14 @@ QImage Stored(QWidget& window) {
     return stored;
 }
 
-// What the window shows: on the offscreen platform the backing store stands
-// in for the screen.
+// What the window shows: the X server's pixels, or on the offscreen platform
+// the backing store, which stands in for them.
 QImage OnScreen(QWidget& window) {
+    if (OnX11())
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     return Stored(window);
 }
 
@@ -248,6 +259,18 @@ void ClockLabelTests::drawsAsAQLabel() {
         const QImage rewritten = Rewritten(shown, want);
         QVERIFY2(rewritten == want,
                  qPrintable(QStringLiteral("rewritten: ") + Difference(rewritten, want)));
+        if (OnX11()) {
+            // Uncovered, the window shows the same again, now from the
+            // backing store.
+            QWidget cover;
+            cover.setWindowFlags(Qt::FramelessWindowHint);
+            cover.setGeometry(label.geometry());
+            cover.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&cover));
+            cover.hide();
+            QTRY_VERIFY2(OnScreen(label) == shown, qPrintable(QStringLiteral("uncovered: ") +
+                                                              Difference(OnScreen(label), shown)));
+        }
     } else {
         QTRY_COMPARE(Poisoned(OnScreen(label)), 0);
         const QImage shown = OnScreen(label);
