@@ -87,7 +87,11 @@ static_assert(sizeof(GlyphElement) == 12);
 class X11GlyphSurface final : public GlyphSurface {
 public:
     X11GlyphSurface(xcb_connection_t* c, xcb_render_picture_t window, xcb_render_glyphset_t glyphs)
-        : c_(c), window_(window), glyphs_(glyphs) {}
+        : c_(c), window_(window), glyphs_(glyphs) {
+        // A clock text's worth: 255 characters at most.
+        rects_.reserve(256);
+        commands_.reserve(256);
+    }
 
     ~X11GlyphSurface() override {
         if (fore_ != XCB_NONE)

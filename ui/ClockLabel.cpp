@@ -207,6 +207,8 @@ void ClockLabel::LayOut() {
     changed_.reserve(static_cast<std::size_t>(line_.Text.size()) + 1);
     sent_.reserve(static_cast<std::size_t>(line_.Text.size()) + 1);
     placed_.reserve(line_.Slots.size());
+    glyphs_.reserve(line_.Slots.size());
+    areas_.reserve(static_cast<std::size_t>(line_.Text.size()) + 1);
     dirty_ = false;
 }
 
@@ -675,8 +677,12 @@ bool ClockLabel::DrawOnSurface(QPoint at) {
         surface_ = MakeGlyphSurface(*handle);
         if (surface_) {
             handle->installEventFilter(this);
+            // All at once, the digits' included, so that no tick waits for one.
             for (Cell& cell : cells_.Cells)
-                cell.OnSurface = -1;
+                cell.OnSurface =
+                    cell.Rows.empty()
+                        ? -1
+                        : surface_->AddCell(cell.Cover.data(), cell.Box.size(), cell.Box.width());
         }
     }
     if (!surface_ || !CellsCurrent())
