@@ -67,5 +67,9 @@ std::string FormatDateTime(std::string_view pattern, const LocalDateTime& moment
 // resources only when DisplayResource is on; the idle text reads neither.
 std::string ComposeClockText(const ClockFields& fields, const ClockSource& clock,
                              const Separators& separators, ResourceSource& resources);
+// The same into `text`, whose storage it reuses: composed once a tick, the
+// text allocates nothing once it has room for its longest form.
+void ComposeClockText(const ClockFields& fields, const ClockSource& clock,
+                      const Separators& separators, ResourceSource& resources, std::string& text);
 
 } // namespace orv

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QScreen;
 class QMenu;
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<orv::Desktop> ownDesktop_;
     std::unique_ptr<orv::Choosers> ownChoosers_;
     orv::ClockState state_;
+    std::string tickText_; // kept from tick to tick
 
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
