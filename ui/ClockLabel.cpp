@@ -64,6 +64,10 @@ bool SameShape(const QString& a, const QString& b) {
 
 constexpr std::size_t KeptShapes = 3;
 
+// What the clock's patterns print besides the text shown now: digits, the
+// day names, am and pm, the figures' letters.
+const QString Repertoire = QStringLiteral("0123456789 :/%UG SunMonTueWedThuFriSat ampmAMPM");
+
 // Qt's glyph cache renders a glyph at one of four places within a pixel, and
 // so do the cells. Past this size in device pixels a cell takes the middle of
 // its pixel alone: an edge moves by half a pixel at most, under a 250th of the
@@ -248,8 +252,35 @@ void ClockLabel::PlaceCells(Line& line) {
     if (!cells_.Usable)
         return;
 
+    // Every character a clock text can show, at every place within a pixel,
+    // once per font, colours and scale: a figure one digit longer moves every
+    // glyph after it to other places, and then needs no cell rendered.
+    if (!cells_.Complete) {
+        std::vector<quint32> glyphs = line.Glyphs;
+        const QList<quint32> shown = font.glyphIndexesForString(Repertoire);
+        glyphs.insert(glyphs.end(), shown.begin(), shown.end());
+        std::sort(glyphs.begin(), glyphs.end());
+        glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
+        for (const quint32 glyph : glyphs)
+            for (int phase = 0; phase < phases; ++phase)
+                if (CellFor(font, glyph, phase) < 0)
+                    return;
+        cells_.Complete = true;
+    }
+    if (!digitsProbed_) {
+        digits_ = ProbeDigits();
+        digitsProbed_ = true;
+    }
+    for (int phase = 0; digits_ && phase < phases; ++phase)
+        for (std::size_t d = 0; d < 10; ++d) {
+            int& cell = cells_.Digits[static_cast<std::size_t>(phase)][d];
+            if (cell < 0)
+                cell = CellFor(font, (*digits_)[d], phase);
+            if (cell < 0)
+                return;
+        }
+
     std::vector<Slot> placedSlots(line.Glyphs.size());
-    std::array<bool, Places> digitPlaces{};
     for (std::size_t i = 0; i < placedSlots.size(); ++i) {
         const qreal x = Fixed(ratio * (line.Origin.x() + positions[static_cast<qsizetype>(i)].x()));
         Slot& slot = placedSlots[i];
@@ -264,26 +295,6 @@ void ClockLabel::PlaceCells(Line& line) {
         slot.Cell = CellFor(font, line.Glyphs[i], slot.Phase);
         if (slot.Cell < 0)
             return;
-        if (IsDigit(line.Text[static_cast<qsizetype>(i)]))
-            digitPlaces[static_cast<std::size_t>(slot.Phase)] = true;
-    }
-    if (std::find(digitPlaces.begin(), digitPlaces.end(), true) != digitPlaces.end()) {
-        if (!digitsProbed_) {
-            digits_ = ProbeDigits();
-            digitsProbed_ = true;
-        }
-        for (int phase = 0; digits_ && phase < phases; ++phase) {
-            if (!digitPlaces[static_cast<std::size_t>(phase)])
-                continue;
-            for (int d = 0; d < 10; ++d) {
-                int& cell =
-                    cells_.Digits[static_cast<std::size_t>(phase)][static_cast<std::size_t>(d)];
-                if (cell < 0)
-                    cell = CellFor(font, (*digits_)[static_cast<std::size_t>(d)], phase);
-                if (cell < 0)
-                    return;
-            }
-        }
     }
     line.BaselineY = baselineY;
     line.Slots = std::move(placedSlots);
@@ -332,13 +343,28 @@ bool ClockLabel::RenderCell(const QRawFont& font, quint32 glyph, int phase, Cell
         const QPointF origin = QPointF(-left, -top) + within;
         DrawGlyph(image, ratio, font, glyph, origin, cells_.Fore);
 
-        QRect covered;
+        // The box of the pixels the glyph covers.
+        int firstX = width;
+        int lastX = -1;
+        int firstY = height;
+        int lastY = -1;
         for (int y = 0; y < height; ++y) {
             const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < width; ++x)
-                if (qAlpha(row[x]) != 0)
-                    covered |= QRect(x, y, 1, 1);
+            int x = 0;
+            while (x < width && qAlpha(row[x]) == 0)
+                ++x;
+            if (x == width)
+                continue;
+            int last = width - 1;
+            while (qAlpha(row[last]) == 0)
+                --last;
+            firstX = std::min(firstX, x);
+            lastX = std::max(lastX, last);
+            firstY = std::min(firstY, y);
+            lastY = y;
         }
+        const QRect covered =
+            lastX < 0 ? QRect() : QRect(QPoint(firstX, firstY), QPoint(lastX, lastY));
         if (!covered.isEmpty() && (covered.left() == 0 || covered.top() == 0 ||
                                    covered.right() == width - 1 || covered.bottom() == height - 1))
             continue;
@@ -543,29 +569,33 @@ void ClockLabel::SetLatin1Text(std::string_view text) {
 void ClockLabel::Show(const QString& text) {
     const bool inPlace = DrawnByUs() && !dirty_ && line_.Text == QLabel::text() && CellsCurrent();
     bool swapped = inPlace && SwapDigitsIn(text);
-    // Another shape laid out before: its glyphs all move, but need no shaping
-    // and no cells rendered.
+    bool whole = false;
+    // Another shape laid out before: its glyphs all move, but need no shaping.
     if (!swapped && inPlace && TakeLineShapedLike(text)) {
         swapped = SwapDigitsIn(text);
-        if (swapped) {
-            changed_.clear();
-            changed_.push_back({DeviceRect()});
-            sent_.clear();
-            sent_.push_back(DeviceRect());
-        } else {
-            dirty_ = true;
-        }
-    }
-    if (!swapped) {
-        dirty_ = true;
-        QLabel::setText(text);
-        return;
+        whole = swapped;
+        dirty_ = !swapped;
     }
     // QLabel::setText would repaint the whole label; the new cells are in place.
     const bool updatesWereOff = testAttribute(Qt::WA_UpdatesDisabled);
     setAttribute(Qt::WA_UpdatesDisabled, true);
     QLabel::setText(text);
     setAttribute(Qt::WA_UpdatesDisabled, updatesWereOff);
+    // A new shape is laid out at once and, drawn from cells, shown like a tick.
+    if (!swapped && isVisible() && DrawnByUs()) {
+        LayOut();
+        whole = !line_.Slots.empty();
+    }
+    if (whole) {
+        changed_.clear();
+        changed_.push_back({DeviceRect()});
+        sent_.clear();
+        sent_.push_back(DeviceRect());
+    } else if (!swapped) {
+        dirty_ = dirty_ || line_.Text != text;
+        update();
+        return;
+    }
     // Shown now: an update() is a posted event, which wakes the event loop
     // through its wake-up pipe and takes it round once more.
     if (!Present())

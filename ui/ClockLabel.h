@@ -76,7 +76,8 @@ private:
         int Baseline64 = -1; // the baseline below its device pixel row, in 1/64
         int Phases = 1;      // places within a pixel that a glyph can take
         bool Checked = false;
-        bool Usable = true; // false where Qt blends text otherwise than the cells do
+        bool Complete = false; // every character the clock can show, every place
+        bool Usable = true;    // false where Qt blends text otherwise than the cells do
         // How far any cell reaches left and right of its origin's pixel.
         int Left = 0;
         int Right = 0;
