@@ -69,11 +69,13 @@ constexpr std::size_t KeptShapes = 3;
 const QString Repertoire = QStringLiteral("0123456789 :/%UG SunMonTueWedThuFriSat ampmAMPM");
 
 // Qt's glyph cache renders a glyph at one of four places within a pixel, and
-// so do the cells. Past this size in device pixels a cell takes the middle of
-// its pixel alone: an edge moves by half a pixel at most, under a 250th of the
-// glyph, and the cells take a quarter of the memory.
+// so do the cells; a glyph too large for the cache Qt fills at its exact
+// place, and its cell moves an edge by an eighth of a pixel at most. Past
+// this size in device pixels a cell takes the middle of its pixel alone: an
+// edge moves by half a pixel at most, under a 500th of the glyph, and the
+// cells take a quarter of the memory.
 constexpr int Places = 4;
-constexpr qreal OnePlaceAbove = 128;
+constexpr qreal OnePlaceAbove = 256;
 
 // Qt's premultiplied byte multiplication and source-over blend, to the bit.
 quint32 ByteMul(quint32 x, quint32 a) {

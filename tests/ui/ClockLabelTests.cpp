@@ -140,6 +140,22 @@ QString Difference(const QImage& got, const QImage& want) {
         .arg(most);
 }
 
+// The same size, and no channel of a pixel more than `tolerance` apart.
+bool Near(const QImage& got, const QImage& want, int tolerance) {
+    if (got.size() != want.size())
+        return false;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x) {
+            const QRgb g = got.pixel(x, y);
+            const QRgb w = want.pixel(x, y);
+            if (std::abs(qRed(g) - qRed(w)) > tolerance ||
+                std::abs(qGreen(g) - qGreen(w)) > tolerance ||
+                std::abs(qBlue(g) - qBlue(w)) > tolerance)
+                return false;
+        }
+    return true;
+}
+
 // What the label was asked to paint.
 class PaintWatch : public QObject {
 public:
@@ -185,39 +201,48 @@ void ClockLabelTests::drawsAsAQLabel_data() {
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("inPlace");    // only the changed digits repainted
     QTest::addColumn<QString>("between"); // shown between the two, when not empty
+    // How far a pixel of the label may stray from the QLabel's: a glyph too
+    // large for Qt's glyph cache Qt fills at its exact place, its cell at the
+    // middle of its quarter pixel, which moves an antialiased edge by an
+    // eighth of a pixel at most.
+    QTest::addColumn<int>("edges");
 
     const QFont strip = Font(QStringLiteral("Arial"), 10, true, true);
     const QString longest = QStringLiteral("   2026/12/20/Sun  11:59:58 pm  U:84%  G:97%   ");
     QTest::addRow("a second and a figure")
         << strip << longest << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ")
-        << true << QString();
+        << true << QString() << 0;
     QTest::addRow("midnight") << strip << QStringLiteral("   2026/12/20/Sat  11:59:59 pm   ")
                               << QStringLiteral("   2026/12/21/Sun  12:00:00 am   ") << false
-                              << QString();
+                              << QString() << 0;
     QTest::addRow("a figure grows")
         << strip << QStringLiteral("       U:9%  G:72%   ")
-        << QStringLiteral("       U:10%  G:72%   ") << false << QString();
+        << QStringLiteral("       U:10%  G:72%   ") << false << QString() << 0;
     QTest::addRow("ten minutes") << strip << QStringLiteral("     09:59   ")
-                                 << QStringLiteral("     10:00   ") << true << QString();
+                                 << QStringLiteral("     10:00   ") << true << QString() << 0;
     QTest::addRow("move mode") << strip << longest << QStringLiteral("Drag me!") << false
-                               << QString();
+                               << QString() << 0;
     QTest::addRow("idle") << strip << QStringLiteral("Orvane Pro")
-                          << QStringLiteral("   Orvane Pro 1.00   ") << false << QString();
+                          << QStringLiteral("   Orvane Pro 1.00   ") << false << QString() << 0;
     QTest::addRow("underlined and struck out")
         << Font(QStringLiteral("Arial"), 10, false, false, true) << longest
-        << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ") << false << QString();
+        << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ") << false << QString()
+        << 0;
     QTest::addRow("large serif") << Font(QStringLiteral("DejaVu Serif"), 22, false, true)
                                  << QStringLiteral("   97/03/15/Sat  02:05:09 pm   ")
                                  << QStringLiteral("   97/03/15/Sat  02:05:10 pm   ") << true
-                                 << QString();
+                                 << QString() << 0;
     // Laid out once in each shape, the line goes back without shaping; every
     // glyph moves, so all of it is repainted.
     QTest::addRow("a figure grows and shrinks back")
         << strip << longest << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:99%   ")
-        << false << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:100%   ");
+        << false << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:100%   ") << 0;
+    QTest::addRow("72 pt") << Font(QStringLiteral("Arial"), 72, true, true) << longest
+                           << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ")
+                           << true << QString() << 40;
     QTest::addRow("japanese face")
         << Font(QStringLiteral("IPAGothic"), 12, true, false) << QStringLiteral("   14:05:09   ")
-        << QStringLiteral("   14:05:10   ") << true << QString();
+        << QStringLiteral("   14:05:10   ") << true << QString() << 0;
 }
 
 void ClockLabelTests::drawsAsAQLabel() {
@@ -226,6 +251,7 @@ void ClockLabelTests::drawsAsAQLabel() {
     QFETCH(QString, after);
     QFETCH(bool, inPlace);
     QFETCH(QString, between);
+    QFETCH(int, edges);
 
     const QFontMetrics metrics(font);
     const QSize size(std::max(metrics.horizontalAdvance(before), metrics.horizontalAdvance(after)),
@@ -241,7 +267,7 @@ void ClockLabelTests::drawsAsAQLabel() {
     if (!between.isEmpty()) {
         const QImage shown = Reference(font, between, size);
         label.setText(between);
-        QTRY_VERIFY(OnScreen(label) == shown);
+        QTRY_VERIFY(Near(OnScreen(label), shown, edges));
     }
 
     // The tick's way in: an 8-bit text.
@@ -257,7 +283,7 @@ void ClockLabelTests::drawsAsAQLabel() {
         QCOMPARE(watch.Painted, QRegion());
         QCOMPARE_GT(Poisoned(shown), 0);
         const QImage rewritten = Rewritten(shown, want);
-        QVERIFY2(rewritten == want,
+        QVERIFY2(Near(rewritten, want, edges),
                  qPrintable(QStringLiteral("rewritten: ") + Difference(rewritten, want)));
         if (OnX11()) {
             // Uncovered, the window shows the same again, now from the
@@ -274,7 +300,8 @@ void ClockLabelTests::drawsAsAQLabel() {
     } else {
         QTRY_COMPARE(Poisoned(OnScreen(label)), 0);
         const QImage shown = OnScreen(label);
-        QVERIFY2(shown == want, qPrintable(QStringLiteral("shown: ") + Difference(shown, want)));
+        QVERIFY2(Near(shown, want, edges),
+                 qPrintable(QStringLiteral("shown: ") + Difference(shown, want)));
     }
     label.removeEventFilter(&watch);
 
@@ -282,11 +309,12 @@ void ClockLabelTests::drawsAsAQLabel() {
     Poison(label);
     label.repaint();
     const QImage repainted = OnScreen(label);
-    QVERIFY2(repainted == want,
+    QVERIFY2(Near(repainted, want, edges),
              qPrintable(QStringLiteral("repainted: ") + Difference(repainted, want)));
 
     const QImage grabbed = Pixels(label.grab());
-    QVERIFY2(grabbed == want, qPrintable(QStringLiteral("grabbed: ") + Difference(grabbed, want)));
+    QVERIFY2(Near(grabbed, want, edges),
+             qPrintable(QStringLiteral("grabbed: ") + Difference(grabbed, want)));
 }
 
 QTEST_MAIN(ClockLabelTests)

@@ -6,6 +6,9 @@ set -euo pipefail
 . "$(dirname "$0")/../e2e/lib.sh"
 [ $# -ge 1 ] || fail "usage: $0 <program> [arguments]"
 command -v Xvfb >/dev/null || fail "Xvfb is missing: install xvfb (scripts/deps.sh --test)"
+# Wide enough for a 72 pt strip at twice the scale.
+SCREEN_W=4400
+SCREEN_H=600
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orv-xvfb.XXXXXX")
 trap e2e_cleanup EXIT
 trap 'exit 143' TERM INT
