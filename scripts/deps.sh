@@ -13,7 +13,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc strace
+    xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc strace valgrind x11-apps
     openbox xfwm4 xfconf dbus-daemon tint2
     dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
   )
