@@ -28,6 +28,9 @@ public:
     // apart. The cell's number, or -1 when the window system refuses it.
     virtual int AddCell(const quint8* cover, QSize size, int stride) = 0;
 
+    // Lets go of every cell handed over; their numbers mean nothing after.
+    virtual void ForgetCells() = 0;
+
     // Fills `areas` (device pixels of the window) with `back`, then blends each
     // glyph over them in `fore`, one after the other, and sends it all at
     // once. False when nothing could be drawn.

@@ -86,8 +86,10 @@ static_assert(sizeof(GlyphElement) == 12);
 
 class X11GlyphSurface final : public GlyphSurface {
 public:
-    X11GlyphSurface(xcb_connection_t* c, xcb_render_picture_t window, xcb_render_glyphset_t glyphs)
-        : c_(c), window_(window), glyphs_(glyphs) {
+    X11GlyphSurface(xcb_connection_t* c, xcb_render_picture_t window, xcb_render_pictformat_t alpha)
+        : c_(c), window_(window), alpha_(alpha) {
+        glyphs_ = xcb_generate_id(c_);
+        xcb_render_create_glyph_set(c_, glyphs_, alpha_);
         // A clock text's worth: 255 characters at most.
         rects_.reserve(256);
         commands_.reserve(256);
@@ -127,6 +129,13 @@ public:
         xcb_render_add_glyphs(c_, glyphs_, 1, &id, &info, static_cast<std::uint32_t>(bytes),
                               padded.data());
         return static_cast<int>(id);
+    }
+
+    void ForgetCells() override {
+        xcb_render_free_glyph_set(c_, glyphs_);
+        glyphs_ = xcb_generate_id(c_);
+        xcb_render_create_glyph_set(c_, glyphs_, alpha_);
+        next_ = 0;
     }
 
     bool Paint(std::span<const QRect> areas, QRgb back, QRgb fore,
@@ -177,7 +186,8 @@ public:
 private:
     xcb_connection_t* c_;
     xcb_render_picture_t window_;
-    xcb_render_glyphset_t glyphs_;
+    xcb_render_pictformat_t alpha_;
+    xcb_render_glyphset_t glyphs_ = XCB_NONE;
     xcb_render_picture_t fore_ = XCB_NONE;
     QRgb foreColor_ = 0;
     std::uint32_t next_ = 0;
@@ -213,10 +223,8 @@ std::unique_ptr<GlyphSurface> MakeX11GlyphSurface(QWindow& window) {
         qCInfo(lcDesktop) << "the X server refused a picture of the strip:" << error->error_code;
         return nullptr;
     }
-    const xcb_render_glyphset_t glyphs = xcb_generate_id(c);
-    xcb_render_create_glyph_set(c, glyphs, alpha);
     qCInfo(lcDesktop) << "the X server keeps the strip's glyphs";
-    return std::make_unique<X11GlyphSurface>(c, picture, glyphs);
+    return std::make_unique<X11GlyphSurface>(c, picture, alpha);
 }
 
 } // namespace orv

@@ -173,6 +173,8 @@ bool ClockLabel::CellsCurrent() const {
 }
 
 void ClockLabel::ResetCells() {
+    if (surface_ && !cells_.Cells.empty())
+        surface_->ForgetCells();
     cells_ = CellSet{};
     for (auto& phase : cells_.Digits)
         phase.fill(-1);
@@ -218,10 +220,9 @@ void ClockLabel::LayOut() {
     dirty_ = false;
 }
 
-// Gives each glyph of `line` its cell, made now if it is the first of its
-// glyph and place, and makes the cells of all ten digits for every place a
-// digit of the line takes, so that a tick never renders one. The line keeps no
-// slots when it cannot be drawn from cells.
+// Gives each glyph of `line` its cell, after making the cells of the font,
+// colours and scale when they are new: a tick never renders one. The line
+// keeps no slots when it cannot be drawn from cells.
 void ClockLabel::PlaceCells(Line& line) {
     line.Slots.clear();
     if (!line.OneGlyphPerChar || !CellsWanted())

@@ -22,6 +22,15 @@
 
 namespace {
 
+// Yellow on navy, as the strip starts, and the other way round in move mode.
+void SwapColors(QWidget& label) {
+    QPalette palette = label.palette();
+    const QColor back = palette.color(QPalette::Window);
+    palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, back);
+    label.setPalette(palette);
+}
+
 // The strip's label as Clock.ui designs it and the form colours it.
 void LikeTheStrip(QLabel& label, const QFont& font) {
     label.setWindowFlags(Qt::FramelessWindowHint);
@@ -44,9 +53,11 @@ QImage Pixels(const QPixmap& pixmap) {
 }
 
 // What a QLabel shows of `text` in a strip of `size`.
-QImage Reference(const QFont& font, const QString& text, QSize size) {
+QImage Reference(const QFont& font, const QString& text, QSize size, bool swapped = false) {
     QLabel reference;
     LikeTheStrip(reference, font);
+    if (swapped)
+        SwapColors(reference);
     reference.setText(text);
     reference.resize(size);
     return Pixels(reference.grab());
@@ -193,6 +204,7 @@ class ClockLabelTests : public QObject {
 private slots:
     void drawsAsAQLabel_data();
     void drawsAsAQLabel();
+    void digitsAfterColoursChange();
 };
 
 void ClockLabelTests::drawsAsAQLabel_data() {
@@ -315,6 +327,31 @@ void ClockLabelTests::drawsAsAQLabel() {
     const QImage grabbed = Pixels(label.grab());
     QVERIFY2(Near(grabbed, want, edges),
              qPrintable(QStringLiteral("grabbed: ") + Difference(grabbed, want)));
+}
+
+// Cells are made for two colours: after the colours change (move mode swaps
+// them), the next digits come in the new ones.
+void ClockLabelTests::digitsAfterColoursChange() {
+    const QFont font = Font(QStringLiteral("Arial"), 10, true, true);
+    const QStringList texts{QStringLiteral("   12:00:01   "), QStringLiteral("   12:00:02   "),
+                            QStringLiteral("   12:00:03   ")};
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(texts[0]), metrics.lineSpacing());
+    orv::ClockLabel label;
+    LikeTheStrip(label, font);
+    label.setText(texts[0]);
+    label.resize(size);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    label.SetLatin1Text(texts[1].toStdString());
+    QTRY_VERIFY(OnScreen(label) == Reference(font, texts[1], size));
+
+    SwapColors(label);
+    QTRY_VERIFY(OnScreen(label) == Reference(font, texts[1], size, true));
+    label.SetLatin1Text(texts[2].toStdString());
+    const QImage want = Reference(font, texts[2], size, true);
+    QVERIFY2(OnScreen(label) == want,
+             qPrintable(QStringLiteral("shown: ") + Difference(OnScreen(label), want)));
 }
 
 QTEST_MAIN(ClockLabelTests)
