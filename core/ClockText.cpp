@@ -172,6 +172,13 @@ std::string FormatDateTime(std::string_view pattern, const LocalDateTime& moment
 // text once gives the same result, since every step only appends.
 std::string ComposeClockText(const ClockFields& fields, const ClockSource& clock,
                              const Separators& separators, ResourceSource& resources) {
+    std::string text;
+    ComposeClockText(fields, clock, separators, resources, text);
+    return text;
+}
+
+void ComposeClockText(const ClockFields& fields, const ClockSource& clock,
+                      const Separators& separators, ResourceSource& resources, std::string& text) {
     constexpr std::string_view padding = "   ";
     ShortText out;
     out.Append(padding);
@@ -201,7 +208,7 @@ std::string ComposeClockText(const ClockFields& fields, const ClockSource& clock
     }
 
     out.Append(padding);
-    return out.Str();
+    text.assign(out.View());
 }
 
 } // namespace orv

@@ -76,5 +76,9 @@ std::string FormatDateTime(std::string_view pattern, const LocalDateTime& moment
 // moment the clock cannot tell prints each date and time field as dashes.
 std::string ComposeClockText(const ClockFields& fields, const ClockSource& clock,
                              const Separators& separators, ResourceSource& resources);
+// The same into `text`, whose storage it reuses: composed once a tick, the
+// text allocates nothing once it has room for its longest form.
+void ComposeClockText(const ClockFields& fields, const ClockSource& clock,
+                      const Separators& separators, ResourceSource& resources, std::string& text);
 
 } // namespace orv

@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-render0-dev
   qt6-base-private-dev qt6-wayland libwayland-dev libwayland-bin wayland-protocols
   qt6-l10n-tools libxkbcommon-x11-dev
   fonts-dejavu-core fonts-ipafont-gothic
@@ -18,6 +18,7 @@ if [ "${1:-}" = "--test" ]; then
     libgtest-dev libgmock-dev googletest libbenchmark-dev qt6-base-private-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc strace libfaketime tzdata
+    valgrind x11-apps
     openbox xfwm4 xfconf dbus-daemon tint2
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     sway weston xwayland grim wl-clipboard wtype jq

@@ -213,9 +213,10 @@ QString TClockForm::ComposeClockText() const {
 }
 
 void TClockForm::Timer1Timer() {
-    const QString text = ComposeClockText();
-    if (text != Label()->text())
-        Label()->setText(text);
+    // Composed into the same buffer every tick; the label compares it with
+    // its caption and copies it only when it differs.
+    orv::ComposeClockText(state_.Fields, *env_.Clock, env_.Separators, *env_.Resources, tickText_);
+    Label()->SetLatin1Text(tickText_);
 }
 
 void TClockForm::FitWindowToText() {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QScreen;
 class QMenu;
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<orv::Desktop> ownDesktop_;
     std::unique_ptr<orv::Choosers> ownChoosers_;
     orv::ClockState state_;
+    std::string tickText_; // kept from tick to tick
 
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;

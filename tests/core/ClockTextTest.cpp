@@ -202,6 +202,18 @@ TEST(ClockText, ReadsClockOnceAndResourcesOnlyWhenShown) {
             }
 }
 
+// The tick composes into the same string each time: what it held goes, its
+// storage stays.
+TEST(ClockText, ComposedIntoAStringReusesIt) {
+    const FixedClock clock;
+    FixedFigures res;
+    std::string text = Compose(1, 3, true);
+    const char* storage = text.data();
+    ComposeClockText(Fields(4, 1, false), clock, {}, res, text);
+    EXPECT_EQ(text, "   1997/03/15  14:05:09   ");
+    EXPECT_EQ(text.data(), storage);
+}
+
 TEST(ClockText, IdleTextIgnoresTheTime) {
     for (const LocalDateTime& t :
          {LocalDateTime{}, Moment, LocalDateTime{2099, 12, 31, 23, 59, 59, 4}}) {

@@ -1,21 +1,37 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Orvane Pro developers
 // The strip's label against a plain QLabel with the same text, font and
-// colours: the two must be the same pixels, after a full paint and after a
-// change of text has repainted only what it touched. CTest runs this once at
-// 1x and once at 2x scale.
+// colours: the two must be the same pixels, on the window after a change of
+// text has rewritten only what it touched, after a full paint and in a grab.
+// CTest runs this once at 1x and once at 2x scale.
 
 #include "ClockLabel.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 namespace {
+
+// Yellow on navy, as the strip starts, and the other way round in move mode.
+void SwapColors(QWidget& label) {
+    QPalette palette = label.palette();
+    const QColor back = palette.color(QPalette::Window);
+    palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, back);
+    label.setPalette(palette);
+}
 
 // The strip's label as Clock.ui designs it and the form colours it.
 void LikeTheStrip(QLabel& label, const QFont& font) {
@@ -38,6 +54,77 @@ QImage Pixels(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// What a QLabel shows of `text` in a strip of `size`.
+QImage Reference(const QFont& font, const QString& text, QSize size, bool swapped = false) {
+    QLabel reference;
+    LikeTheStrip(reference, font);
+    if (swapped)
+        SwapColors(reference);
+    reference.setText(text);
+    reference.resize(size);
+    return Pixels(reference.grab());
+}
+
+bool OnX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The window's backing store, from which Qt shows the window.
+QImage Stored(QWidget& window) {
+    QBackingStore* store = window.backingStore();
+    store->beginPaint(QRegion());
+    QPaintDevice* device = store->paintDevice();
+    QImage stored;
+    if (device->devType() == QInternal::Image)
+        stored = static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+    store->endPaint();
+    return stored;
+}
+
+// What the window shows: the X server's pixels, or on the offscreen platform
+// the backing store, which stands in for them.
+QImage OnScreen(QWidget& window) {
+    if (OnX11())
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    return Stored(window);
+}
+
+// A colour no glyph blends between navy and yellow: what a change leaves of
+// it is what it did not rewrite.
+constexpr QRgb PoisonColor = 0xff00ff00;
+
+// The whole window in that colour, in the backing store and on the screen.
+void Poison(QWidget& window) {
+    QBackingStore* store = window.backingStore();
+    store->beginPaint(window.rect());
+    QPaintDevice* device = store->paintDevice();
+    if (device->devType() == QInternal::Image)
+        static_cast<QImage*>(device)->fill(PoisonColor);
+    store->endPaint();
+    store->flush(window.rect());
+}
+
+int Poisoned(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == PoisonColor;
+    return count;
+}
+
+// `shown` where it is not poison.
+QImage Rewritten(const QImage& shown, const QImage& want) {
+    QImage rewritten = want;
+    for (int y = 0; y < shown.height() && y < want.height(); ++y)
+        for (int x = 0; x < shown.width() && x < want.width(); ++x)
+            if (shown.pixel(x, y) != PoisonColor)
+                rewritten.setPixel(x, y, shown.pixel(x, y));
+    return rewritten;
+}
+
 // Where two images differ, for the failure message.
 QString Difference(const QImage& got, const QImage& want) {
     if (got.size() != want.size())
@@ -47,19 +134,39 @@ QString Difference(const QImage& got, const QImage& want) {
             .arg(want.width())
             .arg(want.height());
     int count = 0;
+    int most = 0;
     QRect box;
     for (int y = 0; y < got.height(); ++y)
         for (int x = 0; x < got.width(); ++x)
-            if (got.pixel(x, y) != want.pixel(x, y)) {
+            if (const QRgb g = got.pixel(x, y), w = want.pixel(x, y); g != w) {
                 ++count;
                 box |= QRect(x, y, 1, 1);
+                most = std::max({most, std::abs(qRed(g) - qRed(w)), std::abs(qGreen(g) - qGreen(w)),
+                                 std::abs(qBlue(g) - qBlue(w))});
             }
-    return QStringLiteral("%1 pixels differ within (%2,%3 %4x%5)")
+    return QStringLiteral("%1 pixels differ, by %6 at most, within (%2,%3 %4x%5)")
         .arg(count)
         .arg(box.x())
         .arg(box.y())
         .arg(box.width())
-        .arg(box.height());
+        .arg(box.height())
+        .arg(most);
+}
+
+// The same size, and no channel of a pixel more than `tolerance` apart.
+bool Near(const QImage& got, const QImage& want, int tolerance) {
+    if (got.size() != want.size())
+        return false;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x) {
+            const QRgb g = got.pixel(x, y);
+            const QRgb w = want.pixel(x, y);
+            if (std::abs(qRed(g) - qRed(w)) > tolerance ||
+                std::abs(qGreen(g) - qGreen(w)) > tolerance ||
+                std::abs(qBlue(g) - qBlue(w)) > tolerance)
+                return false;
+        }
+    return true;
 }
 
 // What the label was asked to paint.
@@ -99,6 +206,7 @@ class ClockLabelTests : public QObject {
 private slots:
     void drawsAsAQLabel_data();
     void drawsAsAQLabel();
+    void digitsAfterColoursChange();
 };
 
 void ClockLabelTests::drawsAsAQLabel_data() {
@@ -107,39 +215,48 @@ void ClockLabelTests::drawsAsAQLabel_data() {
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("inPlace");    // only the changed digits repainted
     QTest::addColumn<QString>("between"); // shown between the two, when not empty
+    // How far a pixel of the label may stray from the QLabel's: a glyph too
+    // large for Qt's glyph cache Qt fills at its exact place, its cell at the
+    // middle of its quarter pixel, which moves an antialiased edge by an
+    // eighth of a pixel at most.
+    QTest::addColumn<int>("edges");
 
     const QFont strip = Font(QStringLiteral("Arial"), 10, true, true);
     const QString longest = QStringLiteral("   2026/12/20/Sun  11:59:58 pm  U:84%  G:97%   ");
     QTest::addRow("a second and a figure")
         << strip << longest << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ")
-        << true << QString();
+        << true << QString() << 0;
     QTest::addRow("midnight") << strip << QStringLiteral("   2026/12/20/Sat  11:59:59 pm   ")
                               << QStringLiteral("   2026/12/21/Sun  12:00:00 am   ") << false
-                              << QString();
+                              << QString() << 0;
     QTest::addRow("a figure grows")
         << strip << QStringLiteral("       U:9%  G:72%   ")
-        << QStringLiteral("       U:10%  G:72%   ") << false << QString();
+        << QStringLiteral("       U:10%  G:72%   ") << false << QString() << 0;
     QTest::addRow("ten minutes") << strip << QStringLiteral("     09:59   ")
-                                 << QStringLiteral("     10:00   ") << true << QString();
+                                 << QStringLiteral("     10:00   ") << true << QString() << 0;
     QTest::addRow("move mode") << strip << longest << QStringLiteral("Drag me!") << false
-                               << QString();
+                               << QString() << 0;
     QTest::addRow("idle") << strip << QStringLiteral("Orvane Pro")
-                          << QStringLiteral("   Orvane Pro 1.00   ") << false << QString();
+                          << QStringLiteral("   Orvane Pro 1.00   ") << false << QString() << 0;
     QTest::addRow("underlined and struck out")
         << Font(QStringLiteral("Arial"), 10, false, false, true) << longest
-        << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ") << false << QString();
+        << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ") << false << QString()
+        << 0;
     QTest::addRow("large serif") << Font(QStringLiteral("DejaVu Serif"), 22, false, true)
                                  << QStringLiteral("   97/03/15/Sat  02:05:09 pm   ")
                                  << QStringLiteral("   97/03/15/Sat  02:05:10 pm   ") << true
-                                 << QString();
+                                 << QString() << 0;
     // Laid out once in each shape, the line goes back without shaping; every
     // glyph moves, so all of it is repainted.
     QTest::addRow("a figure grows and shrinks back")
         << strip << longest << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:99%   ")
-        << false << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:100%   ");
+        << false << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:100%   ") << 0;
+    QTest::addRow("72 pt") << Font(QStringLiteral("Arial"), 72, true, true) << longest
+                           << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ")
+                           << true << QString() << 40;
     QTest::addRow("japanese face")
         << Font(QStringLiteral("IPAGothic"), 12, true, false) << QStringLiteral("   14:05:09   ")
-        << QStringLiteral("   14:05:10   ") << true << QString();
+        << QStringLiteral("   14:05:10   ") << true << QString() << 0;
 }
 
 void ClockLabelTests::drawsAsAQLabel() {
@@ -148,15 +265,12 @@ void ClockLabelTests::drawsAsAQLabel() {
     QFETCH(QString, after);
     QFETCH(bool, inPlace);
     QFETCH(QString, between);
+    QFETCH(int, edges);
 
     const QFontMetrics metrics(font);
     const QSize size(std::max(metrics.horizontalAdvance(before), metrics.horizontalAdvance(after)),
                      metrics.lineSpacing());
-    QLabel reference;
-    LikeTheStrip(reference, font);
-    reference.setText(after);
-    reference.resize(size);
-    const QImage want = Pixels(reference.grab());
+    const QImage want = Reference(font, after, size);
 
     orv::ClockLabel label;
     LikeTheStrip(label, font);
@@ -165,27 +279,81 @@ void ClockLabelTests::drawsAsAQLabel() {
     label.show();
     QVERIFY(QTest::qWaitForWindowExposed(&label));
     if (!between.isEmpty()) {
-        PaintWatch seen;
-        label.installEventFilter(&seen);
+        const QImage shown = Reference(font, between, size);
         label.setText(between);
-        QTRY_VERIFY(!seen.Painted.isEmpty());
-        label.removeEventFilter(&seen);
+        QTRY_VERIFY(Near(OnScreen(label), shown, edges));
     }
 
-    // What the window shows: the old picture with the repainted part drawn
-    // anew, as the backing store keeps it.
-    QImage shown = Pixels(label.grab());
+    // The tick's way in: an 8-bit text.
+    Poison(label);
     PaintWatch watch;
     label.installEventFilter(&watch);
-    label.setText(after);
-    QTRY_VERIFY(!watch.Painted.isEmpty());
+    const std::string latin1 = after.toStdString();
+    label.SetLatin1Text(latin1);
     QCOMPARE(label.text(), after);
-    QCOMPARE(watch.Area() < size.width() * size.height(), inPlace);
-    label.render(&shown, watch.Painted.boundingRect().topLeft(), watch.Painted);
-    QVERIFY2(shown == want, qPrintable(QStringLiteral("shown: ") + Difference(shown, want)));
+    if (inPlace) {
+        // On the window at once, without a paint event, and only in part.
+        const QImage shown = OnScreen(label);
+        QCOMPARE(watch.Painted, QRegion());
+        QCOMPARE_GT(Poisoned(shown), 0);
+        const QImage rewritten = Rewritten(shown, want);
+        QVERIFY2(Near(rewritten, want, edges),
+                 qPrintable(QStringLiteral("rewritten: ") + Difference(rewritten, want)));
+        if (OnX11()) {
+            // Uncovered, the window shows the same again, now from the
+            // backing store.
+            QWidget cover;
+            cover.setWindowFlags(Qt::FramelessWindowHint);
+            cover.setGeometry(label.geometry());
+            cover.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&cover));
+            cover.hide();
+            QTRY_VERIFY2(OnScreen(label) == shown, qPrintable(QStringLiteral("uncovered: ") +
+                                                              Difference(OnScreen(label), shown)));
+        }
+    } else {
+        QTRY_COMPARE(Poisoned(OnScreen(label)), 0);
+        const QImage shown = OnScreen(label);
+        QVERIFY2(Near(shown, want, edges),
+                 qPrintable(QStringLiteral("shown: ") + Difference(shown, want)));
+    }
+    label.removeEventFilter(&watch);
+
+    // Painted in full, as when the window is uncovered.
+    Poison(label);
+    label.repaint();
+    const QImage repainted = OnScreen(label);
+    QVERIFY2(Near(repainted, want, edges),
+             qPrintable(QStringLiteral("repainted: ") + Difference(repainted, want)));
 
     const QImage grabbed = Pixels(label.grab());
-    QVERIFY2(grabbed == want, qPrintable(QStringLiteral("grabbed: ") + Difference(grabbed, want)));
+    QVERIFY2(Near(grabbed, want, edges),
+             qPrintable(QStringLiteral("grabbed: ") + Difference(grabbed, want)));
+}
+
+// Cells are made for two colours: after the colours change (move mode swaps
+// them), the next digits come in the new ones.
+void ClockLabelTests::digitsAfterColoursChange() {
+    const QFont font = Font(QStringLiteral("Arial"), 10, true, true);
+    const QStringList texts{QStringLiteral("   12:00:01   "), QStringLiteral("   12:00:02   "),
+                            QStringLiteral("   12:00:03   ")};
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(texts[0]), metrics.lineSpacing());
+    orv::ClockLabel label;
+    LikeTheStrip(label, font);
+    label.setText(texts[0]);
+    label.resize(size);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    label.SetLatin1Text(texts[1].toStdString());
+    QTRY_VERIFY(OnScreen(label) == Reference(font, texts[1], size));
+
+    SwapColors(label);
+    QTRY_VERIFY(OnScreen(label) == Reference(font, texts[1], size, true));
+    label.SetLatin1Text(texts[2].toStdString());
+    const QImage want = Reference(font, texts[2], size, true);
+    QVERIFY2(OnScreen(label) == want,
+             qPrintable(QStringLiteral("shown: ") + Difference(OnScreen(label), want)));
 }
 
 QTEST_MAIN(ClockLabelTests)
