@@ -6,8 +6,9 @@
 # with seconds, the two figures; two-digit figures in the minimal clock).
 # usage: [FIGURES=0] [ROUNDS=3] run.sh <orvtimer> <minimal_clock> [seconds, default 40]
 #
-# Start-up is timed for each program alone, alternating, median of STARTS (41)
-# after one warm-up start each, from exec to the X server's map event. Then
+# Start-up is timed for each program alone, alternating, median of STARTS (81)
+# after one warm-up start each, from exec to the X server's map event, and
+# the median of the ratios of each pair. Then
 # each runs alone for the given time, in turns, ROUNDS times: RSS is read at
 # 10 s, CPU time and wake-ups (voluntary context switches, per thread) over
 # the part after 10 s; the medians are shown. Then both run side by side while
@@ -23,7 +24,7 @@ set -euo pipefail
 MINIMAL=$(realpath "$2")
 TIME_TO_MAP=$(dirname "$MINIMAL")/time_to_map
 [ -x "$TIME_TO_MAP" ] || fail "no time_to_map beside $MINIMAL"
-STARTS=${STARTS:-41}
+STARTS=${STARTS:-81}
 RUN_S=${3:-40}
 ROUNDS=${ROUNDS:-3}
 STRACE_S=${STRACE_S:-18}
@@ -202,6 +203,12 @@ echo "wake-ups per second by thread (last turn, after 10 s, ${window_ms} ms):"
 echo "  orvtimer: $(grep -v '^total ' <<<"$ours_threads" | tr '\n' ' ')"
 echo "  minimal:  $(grep -v '^total ' <<<"$minimal_threads" | tr '\n' ' ')"
 in_ms() { printf '%s ' "$@" | awk -v d="$1" '{ for (i = 2; i <= NF; i++) printf "%d ", $i / d }'; }
+# The machine's speed drifts over the starts more than the two differ: each
+# start of the strip against the minimal clock's right after it holds steadier.
+paired=$(for i in "${!ours_us[@]}"; do
+    awk -v a="${ours_us[i]}" -v b="${minimal_us[i]}" 'BEGIN { printf "%.4f\n", a / b }'
+done | median)
+echo "start-up, median of the ${#ours_us[@]} paired ratios: $(awk -v r="$paired" 'BEGIN { printf "%.3f", r }') (goal <= 1.05)"
 echo "start-up samples (ms): orvtimer $(in_ms 1000 "${ours_us[@]}")"
 echo "                       minimal  $(in_ms 1000 "${minimal_us[@]}")"
 echo "(instructions: the second of two callgrind dumps ${CALLGRIND_S} s apart, per ${TICK_MS} ms,"
