@@ -95,12 +95,15 @@ wl_init() {
     done
     [ -x "$bin" ] || fail "no executable at $bin"
     [ -x "${ORV_WLPOINTER:-}" ] || fail "ORV_WLPOINTER names no pointer tool: ${ORV_WLPOINTER:-unset}"
-    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/orv-e2e.XXXXXX")
+    # A short name: the clock's socket, named after the compositor's socket
+    # path, must fit in the runtime folder beside it.
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/wl.XXXXXX")
     trap wl_cleanup EXIT
     trap 'exit 143' TERM INT
     chmod 0755 "$E2E_DIR"
     mkdir -m 0700 "$E2E_DIR/run"
     mkdir "$E2E_DIR/home" "$E2E_DIR/shots"
+    mkdir -m 0700 "$E2E_DIR/tmp"
     APP_DIR=$E2E_DIR/app
     mkdir "$APP_DIR"
     cp "$bin" "$APP_DIR/orvtimer"
@@ -108,14 +111,14 @@ wl_init() {
     APP=$APP_DIR/orvtimer
     INI=$APP_DIR/OrvTimer.ini
     if [ "$(id -u)" -eq 0 ]; then
-        chown -R nobody "$E2E_DIR/run" "$E2E_DIR/home" "$E2E_DIR/shots" "$APP_DIR"
+        chown -R nobody "$E2E_DIR/run" "$E2E_DIR/home" "$E2E_DIR/shots" "$E2E_DIR/tmp" "$APP_DIR"
         RUN_AS=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
         "${RUN_AS[@]}" test -x "$APP" ||
             skip "the unprivileged user cannot reach $E2E_DIR (set TMPDIR to a folder open to all)"
     fi
     WL_ENV=(PATH=/usr/local/bin:/usr/bin:/bin HOME="$E2E_DIR/home" XDG_RUNTIME_DIR="$E2E_DIR/run"
         XDG_CONFIG_HOME="$E2E_DIR/home/.config" XDG_DATA_HOME="$E2E_DIR/home/.local/share"
-        XDG_CACHE_HOME="$E2E_DIR/home/.cache" LC_ALL=C.UTF-8 LANG=C.UTF-8
+        XDG_CACHE_HOME="$E2E_DIR/home/.cache" TMPDIR="$E2E_DIR/tmp" LC_ALL=C.UTF-8 LANG=C.UTF-8
         DBUS_SESSION_BUS_ADDRESS=disabled: QT_LOGGING_RULES=orv.desktop.info=true
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
         UBSAN_OPTIONS="${UBSAN_OPTIONS:-}")
@@ -247,10 +250,12 @@ scenario_sway_top() {
     start_strip top
     wait_workspace "0 $STRIP_H $OUTPUT_W $((OUTPUT_H - STRIP_H))"
     [ "$(pixel $((LEFT - 2)) 1)" != "$NAVY" ] || fail "the band left of the strip is not see-through"
+    # A 900 ms tick shows a new second up to 900 ms late, so two changes can
+    # lie 1.8 s apart.
     as_user grim -g "$LEFT,0 400x$STRIP_H" "$E2E_DIR/shots/a.png"
-    sleep 1.1
+    sleep 1.9
     as_user grim -g "$LEFT,0 400x$STRIP_H" "$E2E_DIR/shots/b.png"
-    ! cmp -s "$E2E_DIR/shots/a.png" "$E2E_DIR/shots/b.png" || fail "the strip did not change in 1.1 s"
+    ! cmp -s "$E2E_DIR/shots/a.png" "$E2E_DIR/shots/b.png" || fail "the strip did not change in 1.9 s"
     grep -q 'Wayland compositor with layer shell' "$E2E_DIR/app.log" || fail "no layer-shell choice logged"
 }
 
