@@ -35,11 +35,13 @@ cpu_per_min() {
 }
 
 # cg_start NAME PROGRAM [ARGS...]: starts it under callgrind, all threads
-# counted together; its pid is CG_PID. Dumps go to E2E_DIR/callgrind.NAME.PID.N.
+# counted together, with the options in CG_OPTS besides; its pid is CG_PID.
+# Dumps go to E2E_DIR/callgrind.NAME.PID.N.
+CG_OPTS=()
 cg_start() {
     local name=$1
     shift
-    valgrind --tool=callgrind --compress-strings=no \
+    valgrind --tool=callgrind --compress-strings=no "${CG_OPTS[@]}" \
         --callgrind-out-file="$E2E_DIR/callgrind.$name.%p" "$@" >>"$E2E_DIR/bench.log" 2>&1 &
     CG_PID=$!
     APP_PIDS+=("$CG_PID")

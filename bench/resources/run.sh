@@ -13,8 +13,9 @@
 # 10 s, CPU time and wake-ups (voluntary context switches, per thread) over
 # the part after 10 s; the medians are shown. Then both run side by side while
 # strace counts their system calls for STRACE_S seconds. Last, both run under
-# callgrind, dumped CALLGRIND_WARM_S seconds after their windows show and
-# CALLGRIND_S seconds later: the second dump holds the instructions between.
+# callgrind, dumped as their event loops start (the start-up's instructions),
+# CALLGRIND_WARM_S seconds after their windows show and CALLGRIND_S seconds
+# later: the last dump holds the instructions of the ticks between.
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 <orvtimer> <minimal_clock> [seconds]" >&2; exit 2; }
 # shellcheck source-path=SCRIPTDIR/../../tests/e2e
@@ -157,9 +158,12 @@ wait "$minimal" || true
 wait_no_window "$MINIMAL_RE"
 
 # --- instructions, both under callgrind ---
-# Counted once both have drawn every digit in the places that change each
-# second, which loads the glyphs; the instructions of a run do not depend on
-# the other one running beside it.
+# Start-up: from exec to the event loop's start, the first dump. Unlike the
+# time to the window, it does not vary from start to start.
+# A tick: counted once both have drawn every digit in the places that change
+# each second, which loads the glyphs; the instructions of a run do not
+# depend on the other one running beside it.
+CG_OPTS=(--dump-before='QCoreApplication::exec*')
 cg_start ours "$APP"
 cg_ours=$CG_PID
 cg_start minimal "$MINIMAL" "$MINIMAL_TEXT"
@@ -176,9 +180,12 @@ kill -TERM "$cg_ours" "$cg_minimal"
 wait "$cg_ours" "$cg_minimal" || true
 # ir_per_tick NAME PID: dumps are numbered from 1, each holding the cost since
 # the one before.
-ir_per_tick() { cg_per "$E2E_DIR/callgrind.$1.$2.2" $((t_b - t_a)) "$TICK_MS"; }
+ir_per_tick() { cg_per "$E2E_DIR/callgrind.$1.$2.3" $((t_b - t_a)) "$TICK_MS"; }
 ours_ir=$(ir_per_tick ours "$cg_ours")
 minimal_ir=$(ir_per_tick minimal "$cg_minimal")
+ir_start() { cg_per "$E2E_DIR/callgrind.$1.$2.1" 1 1; }
+ours_start_ir=$(ir_start ours "$cg_ours")
+minimal_start_ir=$(ir_start minimal "$cg_minimal")
 
 hz=$(getconf CLK_TCK)
 header orvtimer minimal
@@ -194,6 +201,9 @@ row "start-up to mapped window (ms, median)" \
 row "  CPU by then (ms, median, schedstat)" \
     "$(awk -v u="$ours_start_cpu" 'BEGIN { printf "%.1f", u / 1e6 }')" \
     "$(awk -v u="$minimal_start_cpu" 'BEGIN { printf "%.1f", u / 1e6 }')" ""
+row "  instructions to the event loop (M)" \
+    "$(awk -v n="$ours_start_ir" 'BEGIN { printf "%.2f", n / 1e6 }')" \
+    "$(awk -v n="$minimal_start_ir" 'BEGIN { printf "%.2f", n / 1e6 }')" 1.05
 row "system calls per tick (strace -f -c)" "$ours_calls" "$minimal_calls" ""
 row "CPU utime+stime over a ${RUN_S} s turn (s)" "$(awk -v t="$ours_t" -v h="$hz" 'BEGIN { print t / h }')" \
     "$(awk -v t="$minimal_t" -v h="$hz" 'BEGIN { print t / h }')" ""
