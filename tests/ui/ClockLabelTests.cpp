@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -254,6 +255,12 @@ void ClockLabelTests::drawsAsAQLabel_data() {
     QTest::addRow("72 pt") << Font(QStringLiteral("Arial"), 72, true, true) << longest
                            << QStringLiteral("   2026/12/20/Sun  11:59:59 pm  U:84%  G:98%   ")
                            << true << QString() << 40;
+    // Digits of their own widths (a dingbat face, whose digits are symbols): a
+    // new digit moves the glyphs after it, so the line is shaped and painted
+    // anew rather than swapped in place.
+    QTest::addRow("proportional digits")
+        << Font(QStringLiteral("D050000L"), 20, false, false) << QStringLiteral("   11:11:11   ")
+        << QStringLiteral("   11:11:12   ") << false << QString() << 0;
     QTest::addRow("japanese face")
         << Font(QStringLiteral("IPAGothic"), 12, true, false) << QStringLiteral("   14:05:09   ")
         << QStringLiteral("   14:05:10   ") << true << QString() << 0;
@@ -266,6 +273,11 @@ void ClockLabelTests::drawsAsAQLabel() {
     QFETCH(bool, inPlace);
     QFETCH(QString, between);
     QFETCH(int, edges);
+    // Arial stands for whichever face fontconfig puts in its place; the others
+    // are the faces themselves ("D050000L [urw]" names its foundry too).
+    QVERIFY2(font.family() == QLatin1String("Arial") ||
+                 QFontInfo(font).family().startsWith(font.family()),
+             qPrintable(font.family() + QStringLiteral(" is missing (scripts/deps.sh --test)")));
 
     const QFontMetrics metrics(font);
     const QSize size(std::max(metrics.horizontalAdvance(before), metrics.horizontalAdvance(after)),
