@@ -221,6 +221,6 @@ done | median)
 echo "start-up, median of the ${#ours_us[@]} paired ratios: $(awk -v r="$paired" 'BEGIN { printf "%.3f", r }') (goal <= 1.05)"
 echo "start-up samples (ms): orvtimer $(in_ms 1000 "${ours_us[@]}")"
 echo "                       minimal  $(in_ms 1000 "${minimal_us[@]}")"
-echo "(instructions: the second of two callgrind dumps ${CALLGRIND_S} s apart, per ${TICK_MS} ms,"
-echo " the first ${CALLGRIND_WARM_S} s after the window showed;"
+echo "(instructions per tick: between the last two of three callgrind dumps, ${CALLGRIND_S} s apart,"
+echo " per ${TICK_MS} ms, the first of them ${CALLGRIND_WARM_S} s after the window showed;"
 echo " system calls over ${STRACE_S} s while traced; schedstat misses threads that have ended)"
