@@ -21,6 +21,8 @@
 # strip and per 1 s update for xclock. Wake-ups (voluntary context switches of
 # every thread) and CPU time (schedstat of every thread): the three natively at
 # once, over the part of each RUN_S turn after 10 s, ROUNDS turns, medians.
+# Bytes sent to the X server: after the turns, the three natively once more,
+# each traced by strace for STRACE_S seconds from 10 s after they show.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 <orvtimer>" >&2; exit 2; }
 # shellcheck source-path=SCRIPTDIR/../../tests/e2e
@@ -31,10 +33,11 @@ ROUNDS=${ROUNDS:-3}
 RUN_S=${RUN_S:-40}
 CALLGRIND_WARM_S=${CALLGRIND_WARM_S:-30}
 CALLGRIND_S=${CALLGRIND_S:-27}
+STRACE_S=${STRACE_S:-18}
 TICK_MS=900
 XCLOCK_MS=1000
 ((RUN_S > 10)) || fail "each turn must last more than 10 s"
-for tool in xclock valgrind callgrind_control; do
+for tool in xclock valgrind callgrind_control strace; do
     command -v "$tool" >/dev/null ||
         fail "$tool is missing: apt-get install x11-apps valgrind (scripts/deps.sh --test)"
 done
@@ -129,6 +132,32 @@ for _ in $(seq "$ROUNDS"); do
     wakes10_all+=("$(wakes s10)") wakes72_all+=("$(wakes s72)") wakesx_all+=("$(wakes x)")
 done
 
+# --- bytes sent to the X server, all three natively ---
+# Every write of theirs goes to the X server: the strips read /proc, never
+# write it.
+"$APP" >>"$E2E_DIR/bench.log" 2>&1 &
+p10=$!
+as72 start72
+p72=$!
+"${XCLOCK[@]}" >>"$E2E_DIR/bench.log" 2>&1 &
+px=$!
+APP_PIDS+=("$p10" "$p72" "$px")
+wait_all "$WAIT"
+sleep 10
+tracers=()
+for p in s10:$p10 s72:$p72 x:$px; do
+    timeout "$STRACE_S" strace -f -q -e trace=write,writev,sendmsg,sendto -o "$E2E_DIR/${p%%:*}.writes" \
+        -p "${p#*:}" >/dev/null 2>&1 &
+    tracers+=("$!")
+done
+wait "${tracers[@]}" || true
+stop "$p10" "$p72" "$px"
+# sent NAME PERIOD-MS: bytes written per period over the traced seconds.
+sent() {
+    awk -v s="$STRACE_S" -v t="$2" '/= [0-9]+$/ { n += $NF } END { printf "%.0f", n * t / (s * 1000) }' \
+        "$E2E_DIR/$1.writes"
+}
+
 header strip reference
 row "instructions per tick, 10 pt / xclock's" "$ir10" "$irx" 1.5
 row "instructions per tick, 72 pt / own 10 pt" "$ir72" "$ir10" 1.5
@@ -143,6 +172,8 @@ echo "CPU ms per minute in each turn (schedstat, after 10 s of ${RUN_S} s):"
 echo "  strip 10 pt ${cpu10_all[*]}; strip 72 pt ${cpu72_all[*]}; xclock ${cpux_all[*]}"
 echo "wake-ups per second in each turn, all threads:"
 echo "  strip 10 pt ${wakes10_all[*]}; strip 72 pt ${wakes72_all[*]}; xclock ${wakesx_all[*]}"
+echo "bytes sent to the X server (strace, ${STRACE_S} s):"
+echo "  strip 10 pt $(sent s10 "$TICK_MS") per tick, 72 pt $(sent s72 "$TICK_MS") per tick; xclock $(sent x "$XCLOCK_MS") per update"
 echo "wake-ups per second by thread (last turn, ${window_ms} ms):"
 for n in s10 s72 x; do
     echo "  $n: $(grep -v '^total ' "$E2E_DIR/$n.threads" | tr '\n' ' ')"
