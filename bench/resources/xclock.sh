@@ -108,7 +108,8 @@ start72() { "$APP72" >>"$E2E_DIR/bench.log" 2>&1 & }
 wakes() { awk '$1 == "total" { print $2 }' "$E2E_DIR/$1.threads"; }
 cpu() { cpu_per_min "$E2E_DIR/$1.10" "$E2E_DIR/$1.end" "$window_ms"; }
 cpu10_all=() cpux_all=() wakes72_all=() wakesx_all=() wakes10_all=() cpu72_all=()
-for _ in $(seq "$ROUNDS"); do
+# start_natively: the three as they run every day; their pids are p10, p72, px.
+start_natively() {
     "$APP" >>"$E2E_DIR/bench.log" 2>&1 &
     p10=$!
     as72 start72
@@ -116,6 +117,9 @@ for _ in $(seq "$ROUNDS"); do
     "${XCLOCK[@]}" >>"$E2E_DIR/bench.log" 2>&1 &
     px=$!
     APP_PIDS+=("$p10" "$p72" "$px")
+}
+for _ in $(seq "$ROUNDS"); do
+    start_natively
     t0=$(now_ms)
     wait_all "$WAIT"
     sleep_until $((t0 + 10000))
@@ -135,13 +139,7 @@ done
 # --- bytes sent to the X server, all three natively ---
 # Every write of theirs goes to the X server: the strips read /proc, never
 # write it.
-"$APP" >>"$E2E_DIR/bench.log" 2>&1 &
-p10=$!
-as72 start72
-p72=$!
-"${XCLOCK[@]}" >>"$E2E_DIR/bench.log" 2>&1 &
-px=$!
-APP_PIDS+=("$p10" "$p72" "$px")
+start_natively
 wait_all "$WAIT"
 sleep 10
 tracers=()
