@@ -6,6 +6,8 @@
 #include "CommandLine.h"
 
 #include "Autostart.h"
+#include "LocaleText.h"
+#include "PathBytes.h"
 #include "SettingsPath.h"
 #include "Translations.h"
 #include "Version.h"
@@ -15,11 +17,10 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
-
-#include <unistd.h>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -36,11 +37,19 @@ int Answered() {
     return FailureExitCode;
 }
 
-// This executable's path as the kernel has it; the entry must start this copy.
-QByteArray ExecutablePath() {
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
-    return n > 0 && std::size_t(n) < sizeof path ? QByteArray(path, n) : QByteArray();
+// The entry must start this very copy, which must still be where the kernel
+// says it started from.
+std::optional<QString> TurnAutostartOnForThisCopy() {
+    std::string why;
+    const std::optional<std::string> executable = orv::ExecutablePath(why);
+    if (!executable)
+        return QCoreApplication::translate("orvtimer", "cannot tell where this executable is") +
+               QStringLiteral(": ") + orv::RawBytesForMessage(why);
+    if (!orv::IsRunningExecutable(*executable))
+        return QStringLiteral("this executable, %1, was deleted or replaced since it started; "
+                              "an entry would not start it")
+            .arg(orv::RawBytesForMessage(*executable));
+    return orv::TurnAutostartOn(*executable);
 }
 
 int AnswerAutostart(const QStringList& words) {
@@ -48,19 +57,11 @@ int AnswerAutostart(const QStringList& words) {
         std::printf("autostart: %s\n", orv::AutostartIsOn() ? "on" : "off");
         return Answered();
     }
-    const QString& word = words.first();
-    QString failure;
-    if (word == QLatin1String("on")) {
-        const QByteArray executable = ExecutablePath();
-        failure =
-            executable.isEmpty()
-                ? QCoreApplication::translate("orvtimer", "cannot tell where this executable is")
-                : orv::TurnAutostartOn(executable);
-    } else {
-        failure = orv::TurnAutostartOff();
-    }
-    if (!failure.isEmpty()) {
-        PrintToStderr(failure);
+    const std::optional<QString> failure = words.first() == QLatin1String("on")
+                                               ? TurnAutostartOnForThisCopy()
+                                               : orv::TurnAutostartOff();
+    if (failure) {
+        PrintToStderr(*failure);
         return FailureExitCode;
     }
     return 0;
@@ -69,7 +70,7 @@ int AnswerAutostart(const QStringList& words) {
 } // namespace
 
 void PrintToStderr(const QString& message) {
-    std::fprintf(stderr, "orvtimer: %s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "orvtimer: %s\n", orv::TextForTheLocale(message).c_str());
 }
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
@@ -77,7 +78,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << orv::PathFromBytes(argv[i]); // an odd byte is echoed back as it came
     // For the translations, and to name the executable in the usage line.
     int appArgc = 1;
     const QCoreApplication app(appArgc, argv);
@@ -125,11 +126,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         return Answered();
     }
     if (parser.isSet(help)) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        std::printf("\n%s\n", QCoreApplication::translate("orvtimer", "Settings file: %1")
-                                  .arg(QString::fromLocal8Bit(orv::PrintableSettingsFilePath()))
-                                  .toLocal8Bit()
-                                  .constData());
+        const QString settings =
+            QCoreApplication::translate("orvtimer", "Settings file: %1")
+                .arg(orv::RawBytesForMessage(orv::PrintableSettingsFilePath()));
+        std::fputs(orv::TextForTheLocale(parser.helpText(), orv::Lines::Many).c_str(), stdout);
+        std::printf("\n%s\n", orv::TextForTheLocale(settings).c_str());
         return Answered();
     }
     if (parser.isSet(autostart))
