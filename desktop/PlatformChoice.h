@@ -41,8 +41,9 @@ PlatformChoice ChoosePlatform(const DisplaySituation& situation);
 QString NoStripMessage();
 
 // The display a strip runs on, for one strip per display: DISPLAY for X11,
-// "wayland:" and the socket's absolute path for Wayland (WAYLAND_DISPLAY,
-// relative to the runtime folder unless absolute, "wayland-0" when unset);
+// "wayland:" and the socket's resolved path for Wayland (WAYLAND_DISPLAY,
+// relative to the runtime folder unless absolute, "wayland-0" when unset;
+// links, "." and ".." resolved, so that every spelling names one socket);
 // empty for a platform without a display (offscreen).
 inline constexpr char WaylandDisplayPrefix[] = "wayland:";
 QString DisplayKeyFor(const QByteArray& platform, const QByteArray& display,
