@@ -40,11 +40,12 @@ QByteArray ResolvedPath(const QByteArray& path) {
 } // namespace
 
 PlatformChoice ChoosePlatform(const DisplaySituation& s) {
+    const bool framed = s.WaylandReachable && s.ServerDecorations;
     if (!s.UserPlatform.isEmpty())
-        return {Strip::AsUserChose, {}};
+        return {Strip::AsUserChose, {}, framed && s.UserPlatform.startsWith("wayland")};
     if (s.WaylandReachable && s.LayerShell) {
         // X11 stands by should the toolkit have no Wayland plugin.
-        return {Strip::LayerShell, s.XDisplay ? "wayland;xcb" : "wayland"};
+        return {Strip::LayerShell, s.XDisplay ? "wayland;xcb" : "wayland", framed};
     }
     if (s.WaylandReachable && !s.XDisplay)
         return {Strip::None, {}};

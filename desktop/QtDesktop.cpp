@@ -197,4 +197,8 @@ StripFrame QtDesktop::FrameStrip(QWidget&, QRect shown, bool) {
 
 void QtDesktop::MakeStripMenu(QWidget&) {}
 
+std::unique_ptr<GlyphSurface> QtDesktop::MakeGlyphSurface(QWindow&) {
+    return nullptr;
+}
+
 } // namespace orv

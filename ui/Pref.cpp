@@ -136,6 +136,8 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Cho
     });
     connect(ui_->CancelBtn, &QPushButton::clicked, this, &TPrefDlg::reject);
 
+    orv::EnterPresses(*this, *ui_->OKBtn);
+
     orv::Guarded([this] { FormCreate(); });
     ui_->TabbedNotebook1->setFocus();
 }
