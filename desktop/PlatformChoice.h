@@ -10,24 +10,29 @@
 namespace orv {
 
 struct DisplaySituation {
-    QByteArray UserPlatform; // QT_QPA_PLATFORM as the user set it; empty when unset
-    bool WaylandSession = false; // WAYLAND_DISPLAY or XDG_SESSION_TYPE names one
-    bool WaylandReachable = false; // a Wayland display answered
-    bool LayerShell = false;       // and it offers zwlr_layer_shell_v1
-    bool XDisplay = false;         // DISPLAY is set
+    QByteArray UserPlatform;        // QT_QPA_PLATFORM as the user set it; empty when unset
+    bool WaylandSession = false;    // WAYLAND_DISPLAY or XDG_SESSION_TYPE names one
+    bool WaylandReachable = false;  // a Wayland display answered
+    bool LayerShell = false;        // and it offers zwlr_layer_shell_v1
+    bool XDisplay = false;          // DISPLAY is set
+    bool ServerDecorations = false; // the Wayland display frames windows itself
 };
 
 enum class Strip {
-    AsUserChose,  // the user's platform, the strip as it can be there
-    LayerShell,   // Wayland, docked through the compositor's layer shell
-    XWayland,     // X11 through XWayland, with the window hints
-    AsToday,      // nothing to decide: the toolkit's default (X11)
-    None,         // neither X11 nor a layer shell: the strip cannot run
+    AsUserChose, // the user's platform, the strip as it can be there
+    LayerShell,  // Wayland, docked through the compositor's layer shell
+    XWayland,    // X11 through XWayland, with the window hints
+    AsToday,     // nothing to decide: the toolkit's default (X11)
+    None,        // neither X11 nor a layer shell: the strip cannot run
 };
 
 struct PlatformChoice {
     Strip Kind = Strip::AsToday;
     QByteArray Platform; // for QT_QPA_PLATFORM; empty: left as it is
+    // Qt's Wayland windows in shared memory alone, with no GL stack loaded.
+    // Only where the compositor frames the dialogs: Qt 6.4 draws frames of
+    // its own only with its GL buffers.
+    bool SharedMemoryOnly = false;
 };
 
 PlatformChoice ChoosePlatform(const DisplaySituation& situation);
@@ -36,8 +41,9 @@ PlatformChoice ChoosePlatform(const DisplaySituation& situation);
 QString NoStripMessage();
 
 // The display a strip runs on, for one strip per display: DISPLAY for X11,
-// "wayland:" and the socket's absolute path for Wayland (WAYLAND_DISPLAY,
-// relative to the runtime folder unless absolute, "wayland-0" when unset);
+// "wayland:" and the socket's resolved path for Wayland (WAYLAND_DISPLAY,
+// relative to the runtime folder unless absolute, "wayland-0" when unset;
+// links, "." and ".." resolved, so that every spelling names one socket);
 // empty for a platform without a display (offscreen).
 inline constexpr char WaylandDisplayPrefix[] = "wayland:";
 QString DisplayKeyFor(const QByteArray& platform, const QByteArray& display,

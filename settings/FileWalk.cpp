@@ -64,6 +64,20 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+bool Synced(int fd) {
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// A close cut short by a signal has let go of the file all the same, and
+// what it held was synced before: retrying would close another file.
+bool Closed(int fd) {
+    return ::close(fd) == 0 || errno == EINTR;
+}
+
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0); // the only way to read it; set back at once
     ::umask(mask);
@@ -112,7 +126,7 @@ OwnedFd MakeNewFile(int folder, const std::string& name, std::string& made) {
 void SyncFolder(int folder) {
     const OwnedFd fd(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() >= 0)
-        ::fsync(fd.Get());
+        Synced(fd.Get());
 }
 
 } // namespace
@@ -284,8 +298,8 @@ std::optional<std::string> ReplaceFile(const WalkedPath& walked, std::string_vie
     struct stat mine;
     const bool done =
         (walked.Node ? TakeOver(fd.Get(), *walked.Node) : ::fchmod(fd.Get(), NewFileMode()) == 0) &&
-        WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0 && ::fstat(fd.Get(), &mine) == 0;
-    if (::close(fd.Release()) != 0 || !done ||
+        WriteAll(fd.Get(), bytes) && Synced(fd.Get()) && ::fstat(fd.Get(), &mine) == 0;
+    if (!Closed(fd.Release()) || !done ||
         ::renameat(folder, made.c_str(), folder, walked.Name.c_str()) != 0) {
         const int error = errno;
         ::unlinkat(folder, made.c_str(), 0);
