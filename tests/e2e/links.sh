@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 The Orvane Pro developers
 # The autostart entry reached through links and in odd places, as root and
-# as a user; an entry asked for by a copy whose executable is gone.
+# as a user; an entry asked for by a copy whose executable is gone; one
+# config folder; messages with bytes that are no UTF-8.
 # shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"
 
@@ -235,6 +236,25 @@ scenario_odd_bytes() {
     want=$(echo "orvtimer: 'stray' は予期しない引数です。 使い方: orvtimer [--help] [--version] [--autostart [on|off]]" |
         iconv -f UTF-8 -t EUC-JP)
     [ "$(japanese stray 2>&1)" = "$want" ] || fail "ja_JP.eucJP: the refusal is '$(japanese stray 2>&1 | od -c | head -n 4)'"
+}
+
+# The last save after a signal, refused, names its file on stderr as the
+# kernel's bytes: here in a folder whose name is no UTF-8.
+scenario_refusal_bytes() {
+    local dir=$E2E_DIR/$'\xff\xfe' rc=0
+    mkdir "$dir"
+    mv "$APP" "$dir/orvtimer"
+    APP=$dir/orvtimer
+    INI=$dir/OrvTimer.ini
+    write_ini Left=200
+    chmod 0444 "$INI"
+    start_strip
+    kill -TERM "$APP_PID"
+    wait_for "$WAIT" is_gone "$APP_PID" || fail "still running after SIGTERM"
+    wait "$APP_PID" || rc=$?
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    grep -qxF "orvtimer: Cannot write to $INI" "$E2E_DIR/app.log" ||
+        fail "the refusal is '$(grep Cannot "$E2E_DIR/app.log" | od -c | head -n 6)'"
 }
 
 e2e_main "$@"
