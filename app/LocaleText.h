@@ -16,8 +16,8 @@ enum class Lines { One, Many };
 // the encoding cannot hold as '?'. The lone surrogates U+DC00 + b that stand
 // for a path's bytes (RawBytesForMessage, PathFromBytes) become the byte b
 // again, unconverted. Control characters are written as \n, \t or \xHH, so
-// that Lines::One text stays one line; Lines::Many keeps the text's own
-// line breaks, but not those of a path. Without a locale the C library
+// that Lines::One text stays one line; Lines::Many keeps the text's line
+// breaks, but not those among raw bytes. Without a locale the C library
 // knows, and in the C locale, the encoding is UTF-8, as the toolkit takes it.
 std::string TextForTheLocale(const QString& text, Lines lines = Lines::One);
 
