@@ -10,19 +10,19 @@
 namespace orv {
 
 struct DisplaySituation {
-    QByteArray UserPlatform; // QT_QPA_PLATFORM as the user set it; empty when unset
-    bool WaylandSession = false; // WAYLAND_DISPLAY or XDG_SESSION_TYPE names one
+    QByteArray UserPlatform;       // QT_QPA_PLATFORM as the user set it; empty when unset
+    bool WaylandSession = false;   // WAYLAND_DISPLAY or XDG_SESSION_TYPE names one
     bool WaylandReachable = false; // a Wayland display answered
     bool LayerShell = false;       // and it offers zwlr_layer_shell_v1
     bool XDisplay = false;         // DISPLAY is set
 };
 
 enum class Strip {
-    AsUserChose,  // the user's platform, the strip as it can be there
-    LayerShell,   // Wayland, docked through the compositor's layer shell
-    XWayland,     // X11 through XWayland, with the window hints
-    AsToday,      // nothing to decide: the toolkit's default (X11)
-    None,         // neither X11 nor a layer shell: the strip cannot run
+    AsUserChose, // the user's platform, the strip as it can be there
+    LayerShell,  // Wayland, docked through the compositor's layer shell
+    XWayland,    // X11 through XWayland, with the window hints
+    AsToday,     // nothing to decide: the toolkit's default (X11)
+    None,        // neither X11 nor a layer shell: the strip cannot run
 };
 
 struct PlatformChoice {
@@ -32,8 +32,9 @@ struct PlatformChoice {
 
 PlatformChoice ChoosePlatform(const DisplaySituation& situation);
 
-// The line that says why the strip cannot run here and how to get it to.
-QString NoStripMessage();
+// The line that says why the strip cannot run here and how to get it to,
+// untranslated (context "orvtimer"): it is said before the translators are up.
+const char* NoStripMessage();
 
 // The display a strip runs on, for one strip per display: DISPLAY for X11,
 // "wayland:" and the socket's absolute path for Wayland (WAYLAND_DISPLAY,
