@@ -9,16 +9,19 @@
 
 #include "Guard.h"
 #include "InstanceLogging.h"
+#include "PathBytes.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
+#include <QList>
 #include <QSocketNotifier>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -57,6 +60,27 @@ constexpr qsizetype MaxNamePart = 40;
 
 QString Errno() {
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A path's bytes, whatever they are: a folder name that is not UTF-8 is
+// still the folder the kernel knows.
+QByteArray Bytes(const QString& path) {
+    return QByteArray::fromStdString(PathToBytes(path));
+}
+
+QString FromBytes(const QByteArray& path) {
+    return PathFromBytes(std::string_view(path.constData(), std::size_t(path.size())));
+}
+
+// The folder the kernel finds at `path`, so that every spelling of it (a
+// trailing slash, "..", a link) names the same lock; empty, with the reason
+// logged, when there is none.
+QByteArray Resolved(const QByteArray& path) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.constData(), nullptr),
+                                                           &std::free);
+    if (!real)
+        qCWarning(lcInstance).noquote() << "folder" << path << "not used:" << Errno();
+    return real ? QByteArray(real.get()) : QByteArray();
 }
 
 QByteArray FileNamePart(const QByteArray& raw) {
@@ -135,20 +159,41 @@ bool TrustedBase(const QByteArray& base) {
     return why.isEmpty();
 }
 
-QByteArray WithoutTrailingSlashes(QByteArray path) {
-    while (path.size() > 1 && path.endsWith('/'))
-        path.chop(1);
-    return path;
-}
-
 QByteArray CacheBase(const InstanceEnv& env) {
     if (env.cacheHome.startsWith('/'))
-        return WithoutTrailingSlashes(env.cacheHome);
+        return env.cacheHome;
     if (!env.cacheHome.isEmpty())
         qCInfo(lcInstance).noquote()
             << "XDG_CACHE_HOME" << env.cacheHome << "ignored: it is no absolute path";
     if (env.home.startsWith('/'))
-        return WithoutTrailingSlashes(env.home) + "/.cache";
+        return env.home + "/.cache";
+    return {};
+}
+
+// The user's runtime folder as the environment names it, else where the
+// system makes it, which is what a session would name: a start without
+// XDG_RUNTIME_DIR still meets the copy that the session started.
+QByteArray RuntimeFolder(const InstanceEnv& env, const QString& key) {
+    QList<QByteArray> candidates;
+    if (env.runtimeDir.isEmpty())
+        qCInfo(lcInstance) << "XDG_RUNTIME_DIR is not set";
+    else if (!env.runtimeDir.startsWith('/'))
+        qCWarning(lcInstance).noquote()
+            << "XDG_RUNTIME_DIR" << env.runtimeDir << "not used: it is no absolute path";
+    else
+        candidates.append(env.runtimeDir);
+    struct stat st {};
+    if (!env.systemRuntimeDir.isEmpty() && ::lstat(env.systemRuntimeDir.constData(), &st) == 0)
+        candidates.append(env.systemRuntimeDir);
+    QByteArray tried;
+    for (const QByteArray& candidate : candidates) {
+        const QByteArray folder = Resolved(candidate);
+        if (folder.isEmpty() || folder == tried)
+            continue;
+        if (PrivateFolder(folder, key, Missing::Refuse))
+            return folder;
+        tried = folder;
+    }
     return {};
 }
 
@@ -165,6 +210,17 @@ void CloseFd(int& fd) {
     if (fd >= 0)
         ::close(fd);
     fd = -1;
+}
+
+// Whether `fd` became ready for `events` within `ms`; a signal does not cut
+// the wait short.
+bool WaitFor(int fd, short events, const std::function<int()>& ms) {
+    for (;;) {
+        pollfd ready{fd, events, 0};
+        const int n = ::poll(&ready, 1, ms());
+        if (n >= 0 || errno != EINTR)
+            return n > 0;
+    }
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -191,7 +247,8 @@ InstanceEnv InstanceEnv::FromProcess() {
     env.cacheHome = qgetenv("XDG_CACHE_HOME");
     env.home = qgetenv("HOME");
     env.tmpDir = qgetenv("TMPDIR");
-    env.display = QFile::encodeName(DisplayKey());
+    env.systemRuntimeDir = "/run/user/" + QByteArray::number(::geteuid());
+    env.display = DisplayKey().toUtf8();
     char host[256] = {};
     if (::gethostname(host, sizeof host - 1) == 0)
         env.hostName = host;
@@ -228,40 +285,37 @@ QString DisplayKey(const InstanceEnv& env) {
 }
 
 QString InstancePlace::LockPath() const {
-    return QDir(folder).absoluteFilePath(InstanceFileName(key, "lock"));
+    return folder + QLatin1Char('/') + InstanceFileName(key, "lock");
 }
 
 QString InstancePlace::SocketPath() const {
-    return QDir(folder).absoluteFilePath(InstanceFileName(key, "socket"));
+    return folder + QLatin1Char('/') + InstanceFileName(key, "socket");
 }
 
 QString ChooseInstanceFolder(const InstanceEnv& env, const QString& key) {
-    if (env.runtimeDir.isEmpty())
-        qCInfo(lcInstance) << "XDG_RUNTIME_DIR is not set";
-    else if (!env.runtimeDir.startsWith('/'))
-        qCWarning(lcInstance).noquote()
-            << "XDG_RUNTIME_DIR" << env.runtimeDir << "not used: it is no absolute path";
-    else if (PrivateFolder(WithoutTrailingSlashes(env.runtimeDir), key, Missing::Refuse))
-        return QFile::decodeName(WithoutTrailingSlashes(env.runtimeDir));
+    if (const QByteArray runtime = RuntimeFolder(env, key); !runtime.isEmpty())
+        return FromBytes(runtime);
 
     // A home shared between machines carries the lock to the others, while a
     // socket serves its own machine only: one folder per machine.
-    const QByteArray base = CacheBase(env);
-    if (!base.isEmpty() && TrustedBase(base)) {
-        const QByteArray ours = base + "/orvtimer";
+    const QByteArray cache = CacheBase(env);
+    const QByteArray base = cache.isEmpty() || !TrustedBase(cache) ? QByteArray() : Resolved(cache);
+    if (!base.isEmpty()) {
+        const QByteArray ours = (base == "/" ? QByteArray() : base) + "/orvtimer";
         const QByteArray host =
             ours + '/' + FileNamePart(env.hostName.isEmpty() ? "localhost" : env.hostName);
         if (PrivateFolder(ours, QString(), Missing::Make) &&
             PrivateFolder(host, key, Missing::Make))
-            return QFile::decodeName(host);
-    } else if (base.isEmpty()) {
+            return FromBytes(host);
+    } else if (cache.isEmpty()) {
         qCInfo(lcInstance) << "neither XDG_CACHE_HOME nor HOME is an absolute path";
     }
 
-    const QByteArray tmp = WithoutTrailingSlashes(env.tmpDir.startsWith('/') ? env.tmpDir : "/tmp");
-    const QByteArray own = tmp + "/orvtimer-" + QByteArray::number(::geteuid());
-    if (PrivateFolder(own, key, Missing::Make))
-        return QFile::decodeName(own);
+    const QByteArray tmp = Resolved(env.tmpDir.startsWith('/') ? env.tmpDir : "/tmp");
+    const QByteArray own =
+        (tmp == "/" ? QByteArray() : tmp) + "/orvtimer-" + QByteArray::number(::geteuid());
+    if (!tmp.isEmpty() && PrivateFolder(own, key, Missing::Make))
+        return FromBytes(own);
     return {};
 }
 
@@ -285,8 +339,8 @@ InstanceLock::~InstanceLock() {
 InstanceLock::Outcome InstanceLock::TryTake() {
     if (Held())
         return Outcome::Taken;
-    const QByteArray folder = QFile::encodeName(place_.folder);
-    const QByteArray name = QFile::encodeName(InstanceFileName(place_.key, "lock"));
+    const QByteArray folder = Bytes(place_.folder);
+    const QByteArray name = Bytes(InstanceFileName(place_.key, "lock"));
     int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dir < 0) {
         qCWarning(lcInstance).noquote() << "no lock in" << folder << ":" << Errno();
@@ -333,7 +387,7 @@ InstanceLock::Outcome InstanceLock::TryTake() {
                 qCWarning(lcInstance).noquote()
                     << "lock path" << place_.LockPath() << "was"
                     << KindOf(there.st_mode) + (S_ISDIR(there.st_mode)
-                                                    ? "; renamed to " + QFile::decodeName(aside)
+                                                    ? "; renamed to " + FromBytes(aside)
                                                     : QStringLiteral("; removed"));
                 continue;
             }
@@ -394,7 +448,7 @@ InstanceLock::Outcome InstanceLock::TryTake() {
 void InstanceLock::Release() {
     if (fd_ < 0)
         return;
-    const QByteArray name = QFile::encodeName(InstanceFileName(place_.key, "lock"));
+    const QByteArray name = Bytes(InstanceFileName(place_.key, "lock"));
     struct stat mine {
     }, there{};
     if (::fstat(fd_, &mine) == 0 &&
@@ -483,7 +537,7 @@ private:
 };
 
 InstanceServer::InstanceServer(const InstancePlace& place, std::function<bool()> onShowRequest)
-    : path_(QFile::encodeName(place.SocketPath())), retryDelay_(FirstRetry),
+    : path_(Bytes(place.SocketPath())), retryDelay_(FirstRetry),
       onShowRequest_(std::move(onShowRequest)) {
     retry_.setSingleShot(true);
     connect(&retry_, &QTimer::timeout, this, [this] { orv::Guarded([this] { Retry(); }); });
@@ -667,7 +721,7 @@ void InstanceServer::StopListening() {
 
 Answer AskRunningCopyToShow(const InstancePlace& place, std::chrono::milliseconds patience) {
     sockaddr_un address{};
-    if (!SocketAddress(QFile::encodeName(place.SocketPath()), address))
+    if (!SocketAddress(Bytes(place.SocketPath()), address))
         return Answer::None;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     const auto remainingMs = [&] {
@@ -691,9 +745,8 @@ Answer AskRunningCopyToShow(const InstancePlace& place, std::chrono::millisecond
             sent += std::size_t(n);
             continue;
         }
-        pollfd writable{fd, POLLOUT, 0};
-        if (n < 0 && (errno == EINTR || (errno == EAGAIN && remainingMs() > 0 &&
-                                         ::poll(&writable, 1, remainingMs()) > 0)))
+        if (n < 0 && (errno == EINTR ||
+                      (errno == EAGAIN && remainingMs() > 0 && WaitFor(fd, POLLOUT, remainingMs))))
             continue;
         CloseFd(fd);
         return Answer::None;
@@ -707,9 +760,8 @@ Answer AskRunningCopyToShow(const InstancePlace& place, std::chrono::millisecond
             answer.append(chunk, got);
             continue;
         }
-        pollfd readable{fd, POLLIN, 0};
-        if (got < 0 && (errno == EINTR || (errno == EAGAIN && remainingMs() > 0 &&
-                                           ::poll(&readable, 1, remainingMs()) > 0)))
+        if (got < 0 && (errno == EINTR ||
+                        (errno == EAGAIN && remainingMs() > 0 && WaitFor(fd, POLLIN, remainingMs))))
             continue;
         break; // hung up (the copy is ending), broken, or out of patience
     }

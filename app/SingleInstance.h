@@ -23,11 +23,12 @@ namespace orv {
 
 // What the rule reads from the environment; tests make their own.
 struct InstanceEnv {
-    QByteArray runtimeDir;     // XDG_RUNTIME_DIR
-    QByteArray cacheHome;      // XDG_CACHE_HOME
-    QByteArray home;           // HOME
-    QByteArray tmpDir;         // TMPDIR
-    QByteArray display;        // the desktop's DisplayKey(), after PrepareDesktopPlatform
+    QByteArray runtimeDir;       // XDG_RUNTIME_DIR
+    QByteArray systemRuntimeDir; // where the system makes it: /run/user/<uid>
+    QByteArray cacheHome;        // XDG_CACHE_HOME
+    QByteArray home;             // HOME
+    QByteArray tmpDir;           // TMPDIR
+    QByteArray display;          // the desktop's DisplayKey(), after PrepareDesktopPlatform
     QByteArray hostName;
 
     static InstanceEnv FromProcess();
@@ -47,12 +48,13 @@ struct InstancePlace {
     QString SocketPath() const;
 };
 
-// A folder of the user's own that nobody else may enter, that is no link and
-// whose socket path for `key` fits: the runtime folder; else
+// A folder of the user's own that nobody else may enter, named by its
+// resolved path, whose socket path for `key` fits: the runtime folder (the
+// system's when XDG_RUNTIME_DIR names none that will do); else
 // <XDG_CACHE_HOME or HOME/.cache>/orvtimer/<host>, made if missing; else
 // <TMPDIR or /tmp>/orvtimer-<uid>, made if missing. Each refusal is logged
 // with its reason. Empty when none will do: never a relative path, never a
-// folder of someone else's.
+// folder of someone else's. Its bytes are kept whole (PathFromBytes).
 QString ChooseInstanceFolder(const InstanceEnv& env, const QString& key);
 InstancePlace FindInstancePlace(const InstanceEnv& env);
 

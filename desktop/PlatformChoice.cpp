@@ -6,14 +6,46 @@
 
 #include <QList>
 
+#include <cstdlib>
+#include <memory>
+
 namespace orv {
+namespace {
+
+// "." and ".." taken out by the letter, for a path the kernel cannot resolve.
+QByteArray CleanPath(const QByteArray& path) {
+    QList<QByteArray> kept;
+    for (const QByteArray& part : path.split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (!kept.isEmpty())
+                kept.removeLast();
+            continue;
+        }
+        kept.append(part);
+    }
+    return '/' + kept.join('/');
+}
+
+// The socket as the kernel finds it: "./wayland-1", "../run/wayland-1", a
+// runtime folder spelt with a trailing slash or through a link all name
+// the one display.
+QByteArray ResolvedPath(const QByteArray& path) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.constData(), nullptr),
+                                                           &std::free);
+    return real ? QByteArray(real.get()) : CleanPath(path);
+}
+
+} // namespace
 
 PlatformChoice ChoosePlatform(const DisplaySituation& s) {
+    const bool framed = s.WaylandReachable && s.ServerDecorations;
     if (!s.UserPlatform.isEmpty())
-        return {Strip::AsUserChose, {}};
+        return {Strip::AsUserChose, {}, framed && s.UserPlatform.startsWith("wayland")};
     if (s.WaylandReachable && s.LayerShell) {
         // X11 stands by should the toolkit have no Wayland plugin.
-        return {Strip::LayerShell, s.XDisplay ? "wayland;xcb" : "wayland"};
+        return {Strip::LayerShell, s.XDisplay ? "wayland;xcb" : "wayland", framed};
     }
     if (s.WaylandReachable && !s.XDisplay)
         return {Strip::None, {}};
@@ -40,8 +72,8 @@ QString DisplayKeyFor(const QByteArray& platform, const QByteArray& display,
     if (!first.startsWith("wayland"))
         return {};
     const QByteArray name = waylandDisplay.isEmpty() ? QByteArray("wayland-0") : waylandDisplay;
-    return QString::fromLocal8Bit(WaylandDisplayPrefix +
-                                  (name.startsWith('/') ? name : runtimeDir + '/' + name));
+    return QString::fromLocal8Bit(
+        WaylandDisplayPrefix + ResolvedPath(name.startsWith('/') ? name : runtimeDir + '/' + name));
 }
 
 } // namespace orv

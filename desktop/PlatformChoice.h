@@ -10,11 +10,12 @@
 namespace orv {
 
 struct DisplaySituation {
-    QByteArray UserPlatform;       // QT_QPA_PLATFORM as the user set it; empty when unset
-    bool WaylandSession = false;   // WAYLAND_DISPLAY or XDG_SESSION_TYPE names one
-    bool WaylandReachable = false; // a Wayland display answered
-    bool LayerShell = false;       // and it offers zwlr_layer_shell_v1
-    bool XDisplay = false;         // DISPLAY is set
+    QByteArray UserPlatform;        // QT_QPA_PLATFORM as the user set it; empty when unset
+    bool WaylandSession = false;    // WAYLAND_DISPLAY or XDG_SESSION_TYPE names one
+    bool WaylandReachable = false;  // a Wayland display answered
+    bool LayerShell = false;        // and it offers zwlr_layer_shell_v1
+    bool XDisplay = false;          // DISPLAY is set
+    bool ServerDecorations = false; // the Wayland display frames windows itself
 };
 
 enum class Strip {
@@ -28,6 +29,10 @@ enum class Strip {
 struct PlatformChoice {
     Strip Kind = Strip::AsToday;
     QByteArray Platform; // for QT_QPA_PLATFORM; empty: left as it is
+    // Qt's Wayland windows in shared memory alone, with no GL stack loaded.
+    // Only where the compositor frames the dialogs: Qt 6.4 draws frames of
+    // its own only with its GL buffers.
+    bool SharedMemoryOnly = false;
 };
 
 PlatformChoice ChoosePlatform(const DisplaySituation& situation);
@@ -37,8 +42,9 @@ PlatformChoice ChoosePlatform(const DisplaySituation& situation);
 const char* NoStripMessage();
 
 // The display a strip runs on, for one strip per display: DISPLAY for X11,
-// "wayland:" and the socket's absolute path for Wayland (WAYLAND_DISPLAY,
-// relative to the runtime folder unless absolute, "wayland-0" when unset);
+// "wayland:" and the socket's resolved path for Wayland (WAYLAND_DISPLAY,
+// relative to the runtime folder unless absolute, "wayland-0" when unset;
+// links, "." and ".." resolved, so that every spelling names one socket);
 // empty for a platform without a display (offscreen).
 inline constexpr char WaylandDisplayPrefix[] = "wayland:";
 QString DisplayKeyFor(const QByteArray& platform, const QByteArray& display,

@@ -8,6 +8,9 @@
 
 #include "SingleInstance.h"
 
+#include "PathBytes.h"
+#include "PlatformChoice.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,10 +26,13 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -226,14 +232,19 @@ private slots:
     void folderIsPrivateAndNeverSomeoneElses();
     void displayKey_data();
     void displayKey();
+    void everySpellingOfADisplayMeetsOneLock_data();
+    void everySpellingOfADisplayMeetsOneLock();
+    void runtimeFolderThatIsNoUtf8HoldsTheLock();
     void whatStandsAtTheLockPath_data();
     void whatStandsAtTheLockPath();
     void startsAtOnceTakeOneLock_data();
     void startsAtOnceTakeOneLock();
     void onlyOneCopyPerDisplay();
     void deadCopysLockAndSocketAreTakenOver();
+    void copyEndingAfterATakeoverLeavesTheNewCopysFiles();
     void laterStartShowsTheRunningCopy();
     void laterStartWithoutRunningCopyHearsNothing();
+    void laterStartHearsTheAnswerThroughSignals();
     void endingCopySendsLaterStartsBackToItsLock();
     void requestsOfAPassComeToOneRaise();
     void misbehavingPeerIsDropped_data();
@@ -272,9 +283,9 @@ void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses_data() {
     QTest::addRow("runtime folder too long for a socket")
         << Made::Private << tooLong << QByteArray("home") << Made::Nothing << Made::Nothing
         << QByteArray("cache") << "r not used: a socket path in it would be too long";
-    QTest::addRow("runtime folder a link")
+    QTest::addRow("runtime folder a link to a private one")
         << Made::LinkToPrivate << QByteArray() << QByteArray("home") << Made::Nothing
-        << Made::Nothing << QByteArray("cache") << "runtime not used: it is a link";
+        << Made::Nothing << QByteArray("runtime-target") << "";
     QTest::addRow("runtime folder a file")
         << Made::File << QByteArray() << QByteArray("home") << Made::Nothing << Made::Nothing
         << QByteArray("cache") << "runtime not used: it is no folder";
@@ -366,10 +377,11 @@ void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses() {
     const QString folder = orv::ChooseInstanceFolder(env, QStringLiteral("x0"));
     QDir::setCurrent(QDir::rootPath());
 
-    const QByteArray expected = chosen == "runtime" ? runtimeMade
-                                : chosen == "cache" ? ours + "/test_host"
-                                : chosen == "tmp"   ? tmpOwn
-                                                    : QByteArray();
+    const QByteArray expected = chosen == "runtime"          ? runtimeMade
+                                : chosen == "runtime-target" ? runtimeMade + ".target"
+                                : chosen == "cache"          ? ours + "/test_host"
+                                : chosen == "tmp"            ? tmpOwn
+                                                             : QByteArray();
     QCOMPARE(QFile::encodeName(folder), expected);
     if (!expected.isEmpty()) {
         struct stat st {};
@@ -405,7 +417,8 @@ void SingleInstanceTests::displayKey_data() {
     QTest::addRow("Wayland socket")
         << QByteArray("wayland:/run/user/1/wl 2") << "wl-_run_user_1_wl_2";
     QTest::addRow("a long host ends in a digest")
-        << QByteArray(QByteArray(60, 'h') + ":0") << "x0-" + QString(31, QLatin1Char('h')) + "-c23fbf00";
+        << QByteArray(QByteArray(60, 'h') + ":0")
+        << "x0-" + QString(31, QLatin1Char('h')) + "-c23fbf00";
 }
 
 void SingleInstanceTests::displayKey() {
@@ -414,6 +427,114 @@ void SingleInstanceTests::displayKey() {
     orv::InstanceEnv env;
     env.display = display;
     QCOMPARE(orv::DisplayKey(env), key);
+}
+
+// The same user on the same display, the runtime folder and the socket
+// spelt another way: the start finds the lock the first copy holds.
+void SingleInstanceTests::everySpellingOfADisplayMeetsOneLock_data() {
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QByteArray>("runtimeDir"); // "-" unset; else relative to the scratch folder
+    QTest::addColumn<QByteArray>("waylandDisplay"); // "/" at the start: in the scratch folder
+
+    QTest::addRow("Wayland, runtime folder with a trailing slash")
+        << QByteArray("wayland") << QByteArray("rt/") << QByteArray("wayland-1");
+    QTest::addRow("Wayland, ./wayland-1")
+        << QByteArray("wayland") << QByteArray("rt") << QByteArray("./wayland-1");
+    QTest::addRow("Wayland, ../rt/wayland-1")
+        << QByteArray("wayland") << QByteArray("rt") << QByteArray("../rt/wayland-1");
+    QTest::addRow("Wayland, the socket's absolute path")
+        << QByteArray("wayland") << QByteArray("rt") << QByteArray("/rt/wayland-1");
+    QTest::addRow("Wayland, runtime folder through a link")
+        << QByteArray("wayland") << QByteArray("rt-link") << QByteArray("wayland-1");
+    QTest::addRow("Wayland, XDG_RUNTIME_DIR unset, absolute socket")
+        << QByteArray("wayland") << QByteArray("-") << QByteArray("/rt-link//wayland-1");
+    QTest::addRow("X11, runtime folder with a trailing slash")
+        << QByteArray("xcb") << QByteArray("rt//") << QByteArray();
+    QTest::addRow("X11, runtime folder through a link")
+        << QByteArray("xcb") << QByteArray("rt-link") << QByteArray();
+    QTest::addRow("X11, XDG_RUNTIME_DIR unset")
+        << QByteArray("xcb") << QByteArray("-") << QByteArray();
+}
+
+void SingleInstanceTests::everySpellingOfADisplayMeetsOneLock() {
+    QFETCH(QByteArray, platform);
+    QFETCH(QByteArray, runtimeDir);
+    QFETCH(QByteArray, waylandDisplay);
+
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/si-XXXXXX"));
+    QVERIFY(scratch.isValid());
+    const QByteArray root = QFile::encodeName(scratch.path());
+    const QByteArray rt = root + "/rt";
+    QVERIFY(::mkdir(rt, 0700) == 0);
+    QVERIFY(::mkdir(root + "/home", 0700) == 0);
+    QVERIFY(::symlink(rt, root + "/rt-link") == 0);
+    const int socket = ::open(rt + "/wayland-1", O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    QVERIFY(socket >= 0);
+    ::close(socket);
+    QVERIFY(QDir::setCurrent(scratch.path())); // relative spellings resolve elsewhere
+
+    // As the session started it: XDG_RUNTIME_DIR is where the system made it.
+    const auto place = [&](const QByteArray& runtime, const QByteArray& wayland) {
+        orv::InstanceEnv env;
+        env.hostName = "host";
+        env.home = root + "/home"; // the fallback, should the runtime folder be missed
+        env.tmpDir = root;
+        env.runtimeDir = runtime;
+        env.systemRuntimeDir = rt;
+        env.display = orv::DisplayKeyFor(platform, ":0", wayland, runtime).toUtf8();
+        return orv::FindInstancePlace(env);
+    };
+    const orv::InstancePlace first = place(rt, platform == "xcb" ? QByteArray() : "wayland-1");
+    QCOMPARE(first.folder, QFile::decodeName(rt));
+    orv::InstanceLock running(first);
+    QCOMPARE(running.TryTake(), Outcome::Taken);
+
+    const orv::InstancePlace later =
+        place(runtimeDir == "-" ? QByteArray() : root + '/' + runtimeDir,
+              waylandDisplay.startsWith('/') ? root + waylandDisplay : waylandDisplay);
+    QDir::setCurrent(QDir::rootPath());
+    QCOMPARE(later.LockPath(), first.LockPath());
+    QCOMPARE(later.SocketPath(), first.SocketPath());
+    orv::InstanceLock second(later);
+    QCOMPARE(second.TryTake(), Outcome::HeldByLiveCopy);
+}
+
+// A runtime folder whose name is no UTF-8: the lock, the socket and the
+// handover work in it as in any other.
+void SingleInstanceTests::runtimeFolderThatIsNoUtf8HoldsTheLock() {
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/si-XXXXXX"));
+    QVERIFY(scratch.isValid());
+    const QByteArray runtime = QFile::encodeName(scratch.path()) + "/run-\xff\xe9";
+    QVERIFY(::mkdir(runtime, 0700) == 0);
+    orv::InstanceEnv env;
+    env.runtimeDir = runtime;
+    env.display = ":0";
+
+    const orv::InstancePlace place = orv::FindInstancePlace(env);
+    QCOMPARE(QByteArray::fromStdString(orv::PathToBytes(place.folder)), runtime);
+    orv::InstanceLock lock(place);
+    QCOMPARE(lock.TryTake(), Outcome::Taken);
+    struct stat st {};
+    QVERIFY(::lstat(runtime + "/orvtimer.x0.lock", &st) == 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    orv::InstanceLock second(place);
+    QCOMPARE(second.TryTake(), Outcome::HeldByLiveCopy);
+
+    int shown = 0;
+    orv::InstanceServer server(place, [&] { return ++shown > 0; });
+    QVERIFY(server.Listening());
+    QVERIFY(::lstat(runtime + "/orvtimer.x0.socket", &st) == 0);
+    QVERIFY(S_ISSOCK(st.st_mode));
+    auto answer = AskInBackground(place);
+    QTRY_VERIFY(Ready(answer));
+    QCOMPARE(answer.get(), orv::Answer::Shown);
+    QCOMPARE(shown, 1);
+
+    server.Close();
+    lock.Release();
+    QVERIFY(::lstat(runtime + "/orvtimer.x0.lock", &st) != 0);
+    QVERIFY(::lstat(runtime + "/orvtimer.x0.socket", &st) != 0);
+    QVERIFY(::rmdir(runtime) == 0); // a name QTemporaryDir cannot spell
 }
 
 void SingleInstanceTests::whatStandsAtTheLockPath_data() {
@@ -644,6 +765,44 @@ void SingleInstanceTests::deadCopysLockAndSocketAreTakenOver() {
     QVERIFY(server.Listening());
 }
 
+// A copy whose files were taken from it (a cleaner emptied the folder) and a
+// later copy that took the lock and the socket anew: when the first ends, it
+// removes neither of the new copy's files.
+void SingleInstanceTests::copyEndingAfterATakeoverLeavesTheNewCopysFiles() {
+    auto first = std::make_unique<RunningCopy>();
+    QVERIFY(first->Start());
+    const orv::InstancePlace place = first->place;
+    const QByteArray lockPath = QFile::encodeName(place.LockPath());
+    const QByteArray socketPath = QFile::encodeName(place.SocketPath());
+    QVERIFY(::unlink(lockPath) == 0);
+    QVERIFY(::unlink(socketPath) == 0);
+
+    orv::InstanceLock lock(place);
+    QCOMPARE(lock.TryTake(), Outcome::Taken);
+    int shown = 0;
+    orv::InstanceServer server(place, [&] { return ++shown > 0; });
+    QVERIFY(server.Listening());
+    struct stat lockBefore {
+    }, socketBefore{};
+    QVERIFY(::lstat(lockPath, &lockBefore) == 0);
+    QVERIFY(::lstat(socketPath, &socketBefore) == 0);
+
+    first->server->Close();
+    first->lock.Release();
+    struct stat lockAfter {
+    }, socketAfter{};
+    QVERIFY2(::lstat(lockPath, &lockAfter) == 0, "the new copy's lock was removed");
+    QCOMPARE(lockAfter.st_ino, lockBefore.st_ino);
+    QVERIFY2(::lstat(socketPath, &socketAfter) == 0, "the new copy's socket was removed");
+    QCOMPARE(socketAfter.st_ino, socketBefore.st_ino);
+    orv::InstanceLock later(place);
+    QCOMPARE(later.TryTake(), Outcome::HeldByLiveCopy);
+    auto answer = AskInBackground(place);
+    QTRY_VERIFY(Ready(answer));
+    QCOMPARE(answer.get(), orv::Answer::Shown);
+    QCOMPARE(shown, 1);
+}
+
 void SingleInstanceTests::laterStartShowsTheRunningCopy() {
     RunningCopy copy;
     QVERIFY(copy.Start());
@@ -663,6 +822,53 @@ void SingleInstanceTests::laterStartWithoutRunningCopyHearsNothing() {
     elapsed.start();
     QCOMPARE(orv::AskRunningCopyToShow(place, 2s), orv::Answer::None);
     QVERIFY(elapsed.elapsed() < 500); // the start waits for the lock instead
+}
+
+// Signals while a later start waits for the answer, of a handler that does
+// not restart what it cuts short: the start goes on waiting and hears it.
+void SingleInstanceTests::laterStartHearsTheAnswerThroughSignals() {
+    struct sigaction noted {
+    }, saved{};
+    noted.sa_handler = [](int) {};
+    sigemptyset(&noted.sa_mask);
+    QVERIFY(::sigaction(SIGUSR1, &noted, &saved) == 0);
+    QTemporaryDir folder;
+    const orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
+    orv::InstanceLock lock(place);
+    QCOMPARE(lock.TryTake(), Outcome::Taken);
+
+    std::mutex asking;
+    bool waiting = false; // under `asking`
+    pthread_t asker{};
+    int sent = 0;
+    orv::InstanceServer server(place, [&] {
+        for (const auto until = std::chrono::steady_clock::now() + 300ms;
+             std::chrono::steady_clock::now() < until;) {
+            {
+                const std::lock_guard guard(asking);
+                if (waiting && ::pthread_kill(asker, SIGUSR1) == 0)
+                    ++sent;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    });
+    auto answer = std::async(std::launch::async, [&] {
+        {
+            const std::lock_guard guard(asking);
+            asker = ::pthread_self();
+            waiting = true;
+        }
+        const orv::Answer heard = orv::AskRunningCopyToShow(place, 2s);
+        const std::lock_guard guard(asking);
+        waiting = false;
+        return heard;
+    });
+    QTRY_VERIFY(Ready(answer));
+    const orv::Answer heard = answer.get();
+    ::sigaction(SIGUSR1, &saved, nullptr);
+    QCOMPARE(heard, orv::Answer::Shown);
+    QVERIFY2(sent >= 10, qPrintable(QString::number(sent)));
 }
 
 // A copy whose strip is gone answers "ending"; one that has closed its

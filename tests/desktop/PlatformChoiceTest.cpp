@@ -71,6 +71,37 @@ INSTANTIATE_TEST_SUITE_P(
             "user_offscreen", {"offscreen", false, false, false, false}, Strip::AsUserChose, ""}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.Name); });
 
+// Shared-memory buffers alone (no GL stack) only where Qt opens Wayland and
+// the compositor frames the dialogs, whoever chose the platform.
+TEST(SharedMemoryOnly, OnlyWhereQtOpensAFramingWaylandDisplay) {
+    const auto situation = [](const char* user, bool layerShell, bool x, bool framing,
+                              bool reachable = true) {
+        DisplaySituation s;
+        s.UserPlatform = user;
+        s.WaylandSession = true;
+        s.WaylandReachable = reachable;
+        s.LayerShell = layerShell;
+        s.XDisplay = x;
+        s.ServerDecorations = framing;
+        return s;
+    };
+    const struct {
+        const char* Name;
+        DisplaySituation Situation;
+        bool Wanted;
+    } cases[] = {
+        {"layer_shell_framing", situation("", true, false, true), true},
+        {"layer_shell_framing_with_x", situation("", true, true, true), true},
+        {"layer_shell_unframed", situation("", true, false, false), false},
+        {"user_wayland_framing", situation("wayland", false, false, true), true},
+        {"user_xcb_framing", situation("xcb", true, true, true), false},
+        {"xwayland_framing", situation("", false, true, true), false},
+        {"unreachable", situation("wayland", true, false, true, false), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChoosePlatform(c.Situation).SharedMemoryOnly, c.Wanted) << c.Name;
+}
+
 TEST(NoStripMessage, NamesWhatIsMissingAndHowToGetIt) {
     const QString message = QString::fromUtf8(NoStripMessage());
     EXPECT_FALSE(message.contains(QLatin1Char('\n')));

@@ -65,6 +65,8 @@ scenario_hostile_runtime() {
     write_ini Left=250
     local tmp=$E2E_DIR/tmp cache=$E2E_DIR/cache open=$E2E_DIR/open long first dir sockets
     local limit=$((E2E_SLOW ? 5 : 1)) common
+    # Where the system makes the user's runtime folder, every start meets there.
+    [ -d "/run/user/$(id -u)" ] && skip "/run/user/$(id -u) exists: the starts would meet there"
     mkdir -m 1777 "$tmp"
     foreign_folder "$tmp/runtime-$(id -un)"
     foreign_folder "$tmp/orvtimer-$(id -u)"
