@@ -8,6 +8,8 @@
 #include "PathBytes.h"
 #include "SettingsPath.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -30,13 +32,13 @@ QByteArray ExecArgument(const QByteArray& path) {
 }
 
 QString NoHome() {
-    return QStringLiteral("no home folder to keep the autostart entry in "
-                          "(HOME is not set, and the user has none)");
+    return QCoreApplication::translate("orvtimer", "no home folder to keep the autostart entry in");
 }
 
-QString Refusal(const char* what, const std::string& path, const std::string& why) {
-    return QStringLiteral("cannot %1 the autostart entry %2: %3")
-        .arg(QLatin1String(what), RawBytesForMessage(path), RawBytesForMessage(why));
+// `format` names the entry, then why not, in English like the system's reasons.
+QString Refusal(const char* format, const std::string& path, const std::string& why) {
+    return QCoreApplication::translate("orvtimer", format)
+        .arg(RawBytesForMessage(path), RawBytesForMessage(why));
 }
 
 } // namespace
@@ -68,14 +70,15 @@ std::optional<QString> TurnAutostartOn(const std::string& executable) {
         return NoHome();
     const QByteArray entry = AutostartEntry(QByteArray::fromStdString(executable));
     if (entry.isEmpty())
-        return QStringLiteral("the executable's path cannot be named in an autostart entry: ") +
-               RawBytesForMessage(executable);
+        return QCoreApplication::translate(
+                   "orvtimer", "the executable's path cannot be named in an autostart entry: %1")
+            .arg(RawBytesForMessage(executable));
     const WalkedPath walked = WalkPath(path, MakeFolders::Yes);
     std::optional<std::string> why = WhyNotReplaceable(walked);
     if (!why)
         why = ReplaceFile(walked, std::string_view(entry.constData(), entry.size()));
     if (why)
-        return Refusal("write", path, *why);
+        return Refusal(QT_TRANSLATE_NOOP("orvtimer", "cannot write %1: %2"), path, *why);
     return std::nullopt;
 }
 
@@ -98,7 +101,8 @@ std::optional<QString> TurnAutostartOff() {
     else if (::unlinkat(entry.Folder.Get(), entry.Name.c_str(), 0) != 0)
         why = std::strerror(errno);
     if (why)
-        return Refusal("remove", path, *why + "; left as it is");
+        return Refusal(QT_TRANSLATE_NOOP("orvtimer", "cannot remove %1: %2"), path,
+                       *why + "; left as it is");
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QList>
 #include <QStringList>
 
 #include <cerrno>
@@ -41,14 +42,14 @@ int Answered() {
 // says it started from.
 std::optional<QString> TurnAutostartOnForThisCopy() {
     std::string why;
-    const std::optional<std::string> executable = orv::ExecutablePath(why);
+    std::optional<std::string> executable = orv::ExecutablePath(why);
+    if (executable && !orv::IsRunningExecutable(*executable)) {
+        why = *executable + " was deleted or replaced since this copy started";
+        executable.reset();
+    }
     if (!executable)
         return QCoreApplication::translate("orvtimer", "cannot tell where this executable is") +
                QStringLiteral(": ") + orv::RawBytesForMessage(why);
-    if (!orv::IsRunningExecutable(*executable))
-        return QStringLiteral("this executable, %1, was deleted or replaced since it started; "
-                              "an entry would not start it")
-            .arg(orv::RawBytesForMessage(*executable));
     return orv::TurnAutostartOn(*executable);
 }
 
@@ -67,30 +68,61 @@ int AnswerAutostart(const QStringList& words) {
     return 0;
 }
 
+// The options every Qt program takes, left to the toolkit, which reads them
+// from the command line itself; hidden from --help like in other programs.
+QList<QCommandLineOption> ToolkitOptions() {
+    QList<QCommandLineOption> options;
+    for (const char* name :
+         {"display", "platform", "platformpluginpath", "platformtheme", "plugin", "style",
+          "stylesheet", "session", "geometry", "qwindowgeometry", "title", "qwindowtitle", "icon",
+          "qwindowicon", "name", "visual", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options << option;
+    }
+    for (const char* name : {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options << option;
+    }
+    return options;
+}
+
 } // namespace
 
 void PrintToStderr(const QString& message) {
     std::fprintf(stderr, "orvtimer: %s\n", orv::TextForTheLocale(message).c_str());
 }
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, ToolkitChoices& toolkit) {
     if (argc <= 1)
         return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << orv::PathFromBytes(argv[i]); // an odd byte is echoed back as it came
-    // For the translations, and to name the executable in the usage line.
+    // For the translations; the usage line names the program as it is
+    // installed, not as the path typed.
+    static char name[] = "orvtimer";
+    static char* appArgv[] = {name, nullptr};
     int appArgc = 1;
-    const QCoreApplication app(appArgc, argv);
+    const QCoreApplication app(appArgc, appArgv);
     orv::InstallTranslations();
     QCommandLineParser parser;
+    // "-display :1" is one option with its value, as in every Qt program,
+    // not the letters d, i, s, p, l, a and y.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(ToolkitOptions());
     parser.setApplicationDescription(QCoreApplication::translate(
         "orvtimer", "A clock strip docked to the top or bottom edge of the screen."));
     // Not addHelpOption: its --help-all lists the toolkit's options, which this program refuses.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("orvtimer", "Displays this help."));
     parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
+    // Not addVersionOption: its text is Qt's, in another register than ours in some languages.
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("orvtimer", "Displays version information."));
+    parser.addOption(version);
     const QCommandLineOption autostart(
         QStringLiteral("autostart"),
         QCoreApplication::translate(
@@ -135,5 +167,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     }
     if (parser.isSet(autostart))
         return AnswerAutostart(words);
+    toolkit.Platform =
+        QByteArray::fromStdString(orv::PathToBytes(parser.value(QStringLiteral("platform"))));
+    toolkit.Display =
+        QByteArray::fromStdString(orv::PathToBytes(parser.value(QStringLiteral("display"))));
     return std::nullopt;
 }

@@ -86,7 +86,7 @@ scenario_autostart_links() {
             out=$(run)
             if [ "$written" = - ]; then
                 [ "$rc" -eq 1 ] || fail "$runner, $case: on exits with $rc, not 1"
-                one_line_matches "^orvtimer: cannot write the autostart entry $entry: ." ||
+                one_line_matches "^orvtimer: cannot write $entry: ." ||
                     fail "$runner, $case: on says '$(cat "$err")'"
                 [ "$out" = "autostart: off" ] || fail "$runner, $case: then it says '$out'"
                 [ "$(snapshot "$base")" = "$before" ] ||
@@ -98,7 +98,7 @@ scenario_autostart_links() {
                     [ "$rc" -eq 0 ] || fail "$runner, $case: off exits with $rc"
                 else
                     [ "$rc" -eq 1 ] || fail "$runner, $case: off exits with $rc"
-                    one_line_matches "^orvtimer: cannot remove the autostart entry $entry: .*; left as it is$" ||
+                    one_line_matches "^orvtimer: cannot remove $entry: .*; left as it is$" ||
                         fail "$runner, $case: off exits with $rc and says '$(cat "$err")'"
                 fi
                 [ "$(snapshot "$base")" = "$before" ] || fail "$runner, $case: off changed something"
@@ -155,7 +155,7 @@ scenario_autostart_deleted() {
         wait "$pid" || rc=$?
         rm -f "$doomed"
         [ "$rc" -eq 1 ] || fail "$how: exit code $rc, not 1; the entry: $(cat "$entry" 2>&1)"
-        one_line_matches "^orvtimer: this executable, $doomed (deleted), was deleted or replaced" ||
+        one_line_matches "^orvtimer: cannot tell where this executable is: $doomed (deleted) was deleted or replaced" ||
             fail "$how: it says '$(cat "$err")'"
         [ ! -e "$entry" ] || fail "$how: an entry was written: $(cat "$entry")"
     done
@@ -184,7 +184,7 @@ scenario_one_config_folder() {
         rc=0
         run --autostart on 2>"$err" || rc=$?
         [ "$rc" -eq 1 ] || fail "$config: on exits with $rc"
-        one_line_matches "^orvtimer: cannot write the autostart entry $home/.config/autostart/orvtimer.desktop: " ||
+        one_line_matches "^orvtimer: cannot write $home/.config/autostart/orvtimer.desktop: " ||
             fail "$config: on says '$(cat "$err")'"
     done
 }
@@ -208,7 +208,7 @@ scenario_odd_bytes() {
     mkdir -p "$odd/autostart/orvtimer.desktop"
     rc=0
     env -u DISPLAY XDG_CONFIG_HOME="$odd" "$APP" --autostart on 2>"$err" || rc=$?
-    want="orvtimer: cannot write the autostart entry $E2E_DIR/c"$'\xff'"\\n/autostart/orvtimer.desktop: "
+    want="orvtimer: cannot write $E2E_DIR/c"$'\xff'"\\n/autostart/orvtimer.desktop: "
     want+="$E2E_DIR/c"$'\xff'"\\n/autostart/orvtimer.desktop is a folder"
     [ "$rc" -eq 1 ] || fail "on in a folder: exit code $rc, not 1"
     [ "$(cat "$err")" = "$want" ] || fail "on says '$(od -c "$err")'"
@@ -230,7 +230,7 @@ scenario_odd_bytes() {
     localedef -i ja_JP -f EUC-JP "$E2E_DIR/ja_JP.eucJP" 2>/dev/null ||
         [ -e "$E2E_DIR/ja_JP.eucJP/LC_CTYPE" ] || fail "cannot make the locale ja_JP.eucJP"
     japanese() { env -u DISPLAY LOCPATH="$E2E_DIR" LC_ALL='' LANG=ja_JP.eucJP "$APP" "$@"; }
-    want=$(printf '使い方: %s [オプション] [on|off]' "$APP" | iconv -f UTF-8 -t EUC-JP)
+    want=$(echo '使い方: orvtimer [オプション] [on|off]' | iconv -f UTF-8 -t EUC-JP)
     [ "$(japanese --help | head -n 1)" = "$want" ] ||
         fail "ja_JP.eucJP: --help begins '$(japanese --help | head -n 1 | od -c | head -n 4)'"
     want=$(echo "orvtimer: 'stray' は予期しない引数です。 使い方: orvtimer [--help] [--version] [--autostart [on|off]]" |
