@@ -7,6 +7,7 @@
 
 #include "GlyphSurface.h"
 #include "Guard.h"
+#include "PixelBlend.h"
 
 #include <QBackingStore>
 #include <QEvent>
@@ -78,19 +79,6 @@ const QString Repertoire = QStringLiteral("0123456789 :/%UG SunMonTueWedThuFriSa
 // cells take a quarter of the memory.
 constexpr int Places = 4;
 constexpr qreal OnePlaceAbove = 256;
-
-// Qt's premultiplied byte multiplication and source-over blend, to the bit.
-quint32 ByteMul(quint32 x, quint32 a) {
-    quint32 t = (x & 0xff00ff) * a;
-    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return x | t;
-}
-
-quint32 Over(quint32 src, quint32 dst) {
-    return src + ByteMul(dst, 255 - qAlpha(src));
-}
 
 QRectF Scaled(const QRectF& r, qreal by) {
     return QRectF(r.topLeft() * by, r.size() * by);
