@@ -4,6 +4,7 @@
 
 #include "GlyphSurface.h"
 
+#include "WaylandGlyphSurface.h"
 #include "X11GlyphSurface.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,8 @@ namespace orv {
 std::unique_ptr<GlyphSurface> MakeGlyphSurface(QWindow& window) {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         return MakeX11GlyphSurface(window);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return MakeWaylandGlyphSurface(window);
     return nullptr;
 }
 

@@ -38,11 +38,20 @@ public:
     // once. False when nothing could be drawn.
     virtual bool Paint(std::span<const QRect> areas, QRgb back, QRgb fore,
                        std::span<const Glyph> glyphs) = 0;
+
+    // True while what Paint drew lies over the window rather than in it, so
+    // that the window's own picture does not show there.
+    virtual bool DrawsOverWindow() const { return false; }
+
+    // Call as the window's own picture is painted anew, whole where Paint
+    // drew: what lies over it goes with the window's next frame.
+    virtual void Withdraw() {}
 };
 
 // A surface on `window`'s native window, or none where the window system keeps
-// no glyphs (any platform but X11, or an X server without RENDER). It asks the
-// window system twice and waits for the answers: make it once per window.
+// no glyphs and has no surface to lay over a window (an X server without
+// RENDER, a platform other than X11 and Wayland). It asks the window system
+// and waits for the answers: make it once per window.
 std::unique_ptr<GlyphSurface> MakeGlyphSurface(QWindow& window);
 
 } // namespace orv

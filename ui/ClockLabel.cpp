@@ -950,8 +950,14 @@ void ClockLabel::paintEvent(QPaintEvent* event) {
     Guarded([this, event] {
         if (dirty_ || line_.Text != text())
             LayOut();
-        if (event->region().contains(rect()))
+        if (event->region().contains(rect())) {
             ForgetStale();
+            if (surface_)
+                surface_->Withdraw();
+        } else if (surface_ && surface_->DrawsOverWindow()) {
+            // What lies over the window goes when the label is painted whole.
+            update();
+        }
         QPainter painter(this);
         // The pen QStyle::drawItemText gives a label's text.
         painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
