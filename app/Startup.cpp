@@ -24,12 +24,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -95,9 +97,11 @@ void OnTerminationSignal(int) {
 }
 
 void CatchTerminationSignals() {
+    // Restarted, a save's system calls never see the grace timer go off.
     struct sigaction graceOver {};
     graceOver.sa_handler = OnGraceOver;
     sigemptyset(&graceOver.sa_mask);
+    graceOver.sa_flags = SA_RESTART;
     ::sigaction(SIGALRM, &graceOver, nullptr);
     sigevent expiry{};
     expiry.sigev_notify = SIGEV_SIGNAL;
@@ -140,12 +144,15 @@ struct HeldMessage {
     QString text;
 };
 
+// The toolkit may call the handler from any of its threads.
 QtMessageHandler toolkitHandler = nullptr;
-bool openingDisplay = false;
-bool endingForLostDisplay = false;
-std::vector<HeldMessage> heldMessages;
+std::atomic<bool> openingDisplay = false;
+std::atomic<bool> endingForLostDisplay = false;
+std::mutex heldMessagesMutex;
+std::vector<HeldMessage> heldMessages; // under heldMessagesMutex
 
 QString WhyNoDisplay(const QString& fatal) {
+    const std::lock_guard guard(heldMessagesMutex);
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return QStringLiteral("no display to show the clock on (DISPLAY is not set)");
@@ -191,6 +198,7 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context,
         if (type == QtFatalMsg)
             FailWithoutDisplay(message);
         try {
+            const std::lock_guard guard(heldMessagesMutex);
             heldMessages.push_back({type, context.category, message});
         } catch (...) {
             // Out of memory: the message is lost, the start goes on.
@@ -198,11 +206,13 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context,
         return;
     }
     toolkitHandler(type, context, message);
-    if (!endingForLostDisplay && running && orv::SaysDisplayLost(message) && OnMainThread())
+    // Only the main thread looks at the running copy, and only it ends it.
+    if (OnMainThread() && !endingForLostDisplay && running && orv::SaysDisplayLost(message))
         EndForLostDisplay();
 }
 
 void ReleaseHeldMessages() {
+    const std::lock_guard guard(heldMessagesMutex);
     for (const HeldMessage& held : heldMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
         toolkitHandler(held.type, context, held.text);

@@ -10,10 +10,7 @@
 #include <QRgb>
 #include <QSize>
 
-#include <memory>
 #include <span>
-
-class QWindow;
 
 namespace orv {
 
@@ -47,11 +44,5 @@ public:
     // drew: what lies over it goes with the window's next frame.
     virtual void Withdraw() {}
 };
-
-// A surface on `window`'s native window, or none where the window system keeps
-// no glyphs and has no surface to lay over a window (an X server without
-// RENDER, a platform other than X11 and Wayland). It asks the window system
-// and waits for the answers: make it once per window.
-std::unique_ptr<GlyphSurface> MakeGlyphSurface(QWindow& window);
 
 } // namespace orv

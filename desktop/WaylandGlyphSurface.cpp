@@ -3,7 +3,7 @@
 // Glyph cells drawn into shared-memory buffers of our own, on a Wayland
 // surface laid over the window's.
 
-#include "WaylandGlyphSurface.h"
+#include "LayerShellDesktop.h"
 
 #include "Logging.h"
 #include "PixelBlend.h"
@@ -282,7 +282,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<GlyphSurface> MakeWaylandGlyphSurface(QWindow& window) {
+std::unique_ptr<GlyphSurface> LayerShellDesktop::MakeGlyphSurface(QWindow& window) {
     auto* display = static_cast<wl_display*>(
         Native() ? Native()->nativeResourceForIntegration("wl_display") : nullptr);
     if (!display || !SurfaceOf(window))

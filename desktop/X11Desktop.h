@@ -14,6 +14,8 @@ public:
     void MakeStrip(QWidget& strip) override;
     void MakeStripDialog(QWidget& dialog) override;
     int LatinKey(const QKeyEvent& event) const override; // X11Keys.cpp
+    // A RENDER glyph set, drawn on the window's picture (X11GlyphSurface.cpp).
+    std::unique_ptr<GlyphSurface> MakeGlyphSurface(QWindow& window) override;
 };
 
 } // namespace orv
