@@ -44,7 +44,14 @@ DisplaySituation LookAtDisplays() {
 
 } // namespace
 
-std::optional<QString> PrepareDesktopPlatform() {
+std::optional<const char*> PrepareDesktopPlatform(const QByteArray& platform,
+                                                  const QByteArray& display) {
+    // Qt takes its options before the environment; the choice below and the
+    // single-instance rule then see what Qt will open.
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+    if (!display.isEmpty())
+        qputenv("DISPLAY", display);
     // The strip repaints a few digits a tick. Sent inside the X request they
     // cost less than a shared-memory image, whose every flush waits for a
     // reply that also wakes Qt's X reader thread.

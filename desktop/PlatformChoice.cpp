@@ -54,8 +54,9 @@ PlatformChoice ChoosePlatform(const DisplaySituation& s) {
     return {Strip::AsToday, {}};
 }
 
-QString NoStripMessage() {
-    return QStringLiteral(
+const char* NoStripMessage() {
+    return QT_TRANSLATE_NOOP(
+        "orvtimer",
         "the strip needs X11 or XWayland, or a Wayland compositor with the wlr layer-shell "
         "protocol, and this Wayland display offers neither: turn on XWayland in the "
         "compositor (Debian: apt install xwayland) so that DISPLAY is set, or use a "

@@ -37,8 +37,9 @@ struct PlatformChoice {
 
 PlatformChoice ChoosePlatform(const DisplaySituation& situation);
 
-// The line that says why the strip cannot run here and how to get it to.
-QString NoStripMessage();
+// The line that says why the strip cannot run here and how to get it to,
+// untranslated (context "orvtimer"): it is said before the translators are up.
+const char* NoStripMessage();
 
 // The display a strip runs on, for one strip per display: DISPLAY for X11,
 // "wayland:" and the socket's resolved path for Wayland (WAYLAND_DISPLAY,

@@ -340,7 +340,9 @@ void TClockForm::BeginMove() {
         return;
     state_.Fields.Moving = true;
     Timer1->stop();
-    Label()->setText(tr("Drag me!"));
+    // Clock text like the idle text and the day names: the same in every
+    // language, and as narrow as the strip is sure to be.
+    Label()->setText(QStringLiteral("Drag me!"));
     SwapLabelColors();
 }
 

@@ -103,7 +103,7 @@ TEST(SharedMemoryOnly, OnlyWhereQtOpensAFramingWaylandDisplay) {
 }
 
 TEST(NoStripMessage, NamesWhatIsMissingAndHowToGetIt) {
-    const QString message = NoStripMessage();
+    const QString message = QString::fromUtf8(NoStripMessage());
     EXPECT_FALSE(message.contains(QLatin1Char('\n')));
     for (const char* word : {"X11", "XWayland", "layer-shell", "xwayland", "DISPLAY"})
         EXPECT_TRUE(message.contains(QLatin1String(word))) << word;
