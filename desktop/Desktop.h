@@ -7,16 +7,19 @@
 // MakeDesktop (DesktopPlatform.h) picks one at start.
 
 #include "Docking.h"
+#include "GlyphSurface.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 #include <functional>
+#include <memory>
 
 class QKeyEvent;
 class QObject;
 class QWidget;
+class QWindow;
 
 namespace orv {
 
@@ -90,6 +93,11 @@ public:
     // work under any layout (a Cyrillic or Greek one); event.key() when the
     // key has none or the window system cannot tell.
     virtual int LatinKey(const QKeyEvent& event) const = 0;
+
+    // A surface on `window`'s native window that keeps glyph cells and draws
+    // them itself, or none where the window system keeps no glyphs. It may
+    // ask the window system and wait for the answers: make it once per window.
+    virtual std::unique_ptr<GlyphSurface> MakeGlyphSurface(QWindow& window) = 0;
 };
 
 } // namespace orv

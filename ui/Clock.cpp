@@ -114,6 +114,7 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     });
     new orv::LatinKeys(Desktop(), this);
 
+    Label()->UseDesktop(Desktop());
     Label()->installEventFilter(this);
     new orv::ToolTipOnDemand(*Label(), [this] {
         const std::optional<orv::LocalDateTime> now = env_.Clock->Now();
@@ -235,8 +236,7 @@ void TClockForm::Dock() {
     const orv::MonitorLayout monitors = Desktop().Monitors();
     const int left = state_.Look.Left;
     const orv::StripPlace place =
-        orv::ShownPlace(monitors, left, Label()->width(), Label()->height(),
-                       state_.Fields.TopSide);
+        orv::ShownPlace(monitors, left, Label()->width(), Label()->height(), state_.Fields.TopSide);
     if (place.Fitted != orv::Fit::None) {
         const orv::Rect& m = monitors.Monitors[std::size_t(place.Monitor)];
         qCInfo(lcDesktop).nospace()
@@ -256,8 +256,8 @@ QPoint TClockForm::ShownAt() const {
 }
 
 void TClockForm::FrameStrip(QPoint shownAt) {
-    const orv::StripFrame frame = Desktop().FrameStrip(*this, QRect(shownAt, Label()->size()),
-                                                       state_.Fields.TopSide);
+    const orv::StripFrame frame =
+        Desktop().FrameStrip(*this, QRect(shownAt, Label()->size()), state_.Fields.TopSide);
     setFixedSize(frame.Window);
     Label()->move(frame.Content);
 }
@@ -343,7 +343,9 @@ void TClockForm::BeginMove() {
         return;
     state_.Fields.Moving = true;
     Timer1->stop();
-    Label()->setText(tr("Drag me!"));
+    // Clock text like the idle text and the day names: the same in every
+    // language, and as narrow as the strip is sure to be.
+    Label()->setText(QStringLiteral("Drag me!"));
     SwapLabelColors();
 }
 
@@ -431,9 +433,9 @@ void TClockForm::ClockLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModif
     if (!state_.Fields.Moving || buttons != Qt::LeftButton || (shift & shiftKeys))
         return;
     const QPoint pointer = Label()->mapToGlobal(at);
-    const orv::DragPlace place = orv::DraggedPlace(
-        Desktop().Monitors(), ShownAt().x() + at.x() - state_.Fields.DragX, Label()->width(),
-        Label()->height(), {pointer.x(), pointer.y()});
+    const orv::DragPlace place =
+        orv::DraggedPlace(Desktop().Monitors(), ShownAt().x() + at.x() - state_.Fields.DragX,
+                          Label()->width(), Label()->height(), {pointer.x(), pointer.y()});
     state_.Fields.TopSide = place.TopSide;
     state_.Look.Left = static_cast<std::int16_t>(place.Left);
     PlaceStrip(QPoint(place.Left, place.Top));

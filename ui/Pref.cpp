@@ -43,8 +43,10 @@ public:
         if (!button || event->type() != QEvent::Shortcut ||
             static_cast<QShortcutEvent*>(event)->isAmbiguous())
             return false;
-        button->setFocus(Qt::ShortcutFocusReason);
-        button->click();
+        orv::Guarded([button] {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        });
         return true;
     }
 };
