@@ -19,7 +19,8 @@
 namespace orv {
 
 ClockLabel::ClockLabel(QWidget* parent)
-    : QLabel(parent), presenter_(std::make_unique<BackingStorePresenter>(Presented())) {}
+    : QLabel(parent), presenter_(std::make_unique<BackingStorePresenter>(Presented())),
+      plain_(qEnvironmentVariableIntValue("ORVTIMER_PLAIN_PAINT") == 1) {}
 
 ClockLabel::~ClockLabel() = default;
 
@@ -32,10 +33,10 @@ void ClockLabel::UseDesktop(Desktop& desktop) {
 
 bool ClockLabel::DrawnByUs() const {
     // What the strip's label is; QLabel draws anything else itself.
-    return isEnabled() && !text().isEmpty() && textFormat() == Qt::PlainText && !wordWrap() &&
-           alignment() == Qt::AlignCenter && frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
-           focusPolicy() == Qt::NoFocus && textInteractionFlags() == Qt::NoTextInteraction &&
-           !text().contains(u'&');
+    return !plain_ && isEnabled() && !text().isEmpty() && textFormat() == Qt::PlainText &&
+           !wordWrap() && alignment() == Qt::AlignCenter && frameWidth() == 0 && margin() == 0 &&
+           indent() <= 0 && focusPolicy() == Qt::NoFocus &&
+           textInteractionFlags() == Qt::NoTextInteraction && !text().contains(u'&');
 }
 
 bool ClockLabel::Decorated() const {
