@@ -13,6 +13,7 @@
 #include "Settings.h"
 #include "SettingsPath.h"
 #include "States.h"
+#include "Version.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -940,7 +941,8 @@ TEST_P(SettingsHome, InstalledCopiesAndOthersFoldersKeepTheSettingsInTheConfigFo
     }
     if (layout == Layout::InstalledDesktopEntry) {
         ASSERT_EQ(::mkdir((share + "/applications").c_str(), 0755), 0);
-        WriteBytes(share + "/applications/orvtimer.desktop", "[Desktop Entry]\n");
+        WriteBytes(share + "/applications/" + orv::DesktopEntryId + ".desktop",
+                   "[Desktop Entry]\n");
     }
     const std::string exe = CopyChildTo(bin);
     if (layout == Layout::OthersFolder) {
