@@ -3,6 +3,7 @@
 // The clock strip: its state, tick, fitting, docking, menu, keys and move mode.
 
 #include "Clock.h"
+
 #include "ui_Clock.h"
 
 #include "About.h"
@@ -14,6 +15,7 @@
 #include "Guard.h"
 #include "LatinKeys.h"
 #include "Logging.h"
+#include "PathBytes.h"
 #include "Platform.h"
 #include "Pref.h"
 #include "ProgramIcon.h"
@@ -328,7 +330,8 @@ void TClockForm::PrefDlgOK(const orv::ClockState& edited) {
     SaveSettings();
 }
 
-void TClockForm::ShowAppException(const QString& message) {
+void TClockForm::ShowAppException(const QString& raw) {
+    const QString message = orv::BytesShownInWindow(raw);
     if (env_.ShowMessage) {
         env_.ShowMessage(message);
         return;
