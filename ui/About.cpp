@@ -46,11 +46,11 @@ TAboutBox::TAboutBox(orv::Desktop& desktop, QWidget* parent) : QDialog(parent), 
     orv::SetPaletteColor(*ui.Label2, QPalette::WindowText, QColor(128, 0, 0));
     for (QLabel* label : {ui.ProductName, ui.Version, ui.Copyright, ui.Label1, ui.Label2})
         label->adjustSize();
-    // A line longer in another language keeps clear of the panel's edge.
+    // A longer translation moves left rather than run off the panel.
     for (QLabel* label : {ui.Copyright, ui.Label1}) {
-        const int right = ui.Panel1->width() - ui.Panel1->frameWidth() - 2;
-        if (label->geometry().right() >= right)
-            label->move(std::max(ui.ProgramIcon->x(), right - label->width()), label->y());
+        const int over = label->geometry().right() + 4 - ui.Panel1->width();
+        if (over > 0)
+            label->move(std::max(4, label->x() - over), label->y());
     }
 
     // A reader opening the box hears the name and the version first.
