@@ -226,16 +226,24 @@ void TPrefDlg::FitPage() {
             std::max(box->width(), std::min(wanted.width(), ui_->Label2->x() - gap - box->x()));
         box->setGeometry(box->x(), box->y() - (height - box->height()) / 2, width, height);
     }
-    // The column of the two panels moves right, as far as the page allows,
-    // for a list that runs into it.
+    // The column of the two panels moves right for a list that runs into it
+    // and ends before the page's edge: the panel narrows as far as it must,
+    // then the lists do; the sample stays in the panel's middle.
     int lacking = 0;
     for (const QComboBox* list : {ui_->DateFmt, ui_->TimeFmt})
         lacking = std::max(lacking, list->geometry().right() + gap - ui_->Label2->x());
     orv::ClickPanel* panel = ui_->BkgndColorPanel;
-    const int room = page->width() - gap - panel->geometry().right();
-    if (const int shift = std::clamp(lacking, 0, std::max(room, 0)); shift > 0)
+    if (lacking > 0)
         for (QWidget* w : std::initializer_list<QWidget*>{ui_->Label2, ui_->Label3, panel})
-            w->move(w->x() + shift, w->y());
+            w->move(w->x() + lacking, w->y());
+    QWidget* sample = ui_->ForegndColorPanel;
+    if (const int over = panel->geometry().right() + gap - page->width(); over > 0) {
+        const int width = std::max(sample->width() + 2 * gap, panel->width() - over);
+        const int back = over - (panel->width() - width);
+        panel->setGeometry(panel->x() - back, panel->y(), width, panel->height());
+        for (QLabel* label : {ui_->Label2, ui_->Label3})
+            label->move(label->x() - back, label->y());
+    }
     // A heading's box ends at the page's edge, its text before it.
     for (QLabel* label : {ui_->Label2, ui_->Label3})
         label->resize(std::min(label->width(),
@@ -244,13 +252,10 @@ void TPrefDlg::FitPage() {
     for (QComboBox* list : {ui_->DateFmt, ui_->TimeFmt})
         if (const int over = list->geometry().right() + gap - ui_->Label2->x(); over > 0)
             list->resize(list->width() - over, list->height());
-    // The background panel ends above the page's edge; the sample stays in
-    // its middle.
-    if (const int over = panel->geometry().bottom() + gap - page->height(); over > 0) {
+    // The background panel ends above the page's edge.
+    if (const int over = panel->geometry().bottom() + gap - page->height(); over > 0)
         panel->resize(panel->width(), panel->height() - over);
-        QWidget* sample = ui_->ForegndColorPanel;
-        sample->move(sample->x(), (panel->height() - sample->height()) / 2);
-    }
+    sample->move((panel->width() - sample->width()) / 2, (panel->height() - sample->height()) / 2);
 }
 
 void TPrefDlg::reject() {
