@@ -2,18 +2,49 @@
 // Copyright (c) 2026 The Orvane Pro developers
 #pragma once
 // The desktop on X11: the plain Qt one, plus the window hints that X11
-// window managers and panels read (EWMH and Motif, over xcb) and the focus
-// a press hands to the strip.
+// window managers and panels read (EWMH and Motif, over xcb), the panels'
+// free areas, the strip's strut and the focus a press hands to the strip.
 
 #include "QtDesktop.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
 
 namespace orv {
 
 class X11Desktop final : public QtDesktop {
 public:
+    X11Desktop();
+    ~X11Desktop() override;
+
+    // The monitors, each with what the desktop's panels leave free of it.
+    MonitorLayout Monitors() const override;
+    // Also when a panel comes, goes or changes the work area.
+    void WatchMonitors(QObject* context, std::function<void()> onChange) override;
     void MakeStrip(QWidget& strip) override;
+    void PlaceStrip(QWidget& strip, QPoint topLeft, bool topSide) override;
+    // With Always on Top, the strip's band is also reserved as a dock's.
+    StripFrame FrameStrip(QWidget& strip, QRect shown, bool topSide) override;
+    void SetStayOnTop(QWidget& strip, bool on) override;
     void MakeStripDialog(QWidget& dialog) override;
     int LatinKey(const QKeyEvent& event) const override; // X11Keys.cpp
+
+    class Watch;
+
+private:
+    void Reserve(QWidget& strip, QRect shown, bool topSide);
+
+    // The strut last set on the strip's window, and its band in X pixels.
+    struct Band {
+        std::uint32_t Window = 0;
+        Rect Rows;
+        bool TopSide = true;
+        std::array<std::uint32_t, 12> Values{};
+    };
+    std::optional<Band> band_;
+    std::unique_ptr<Watch> watch_;
 };
 
 } // namespace orv

@@ -235,13 +235,13 @@ void TClockForm::Dock() {
     const orv::MonitorLayout monitors = Desktop().Monitors();
     const int left = state_.Look.Left;
     const orv::StripPlace place =
-        orv::ShownPlace(monitors, left, Label()->width(), Label()->height(),
-                       state_.Fields.TopSide);
+        orv::ShownPlace(monitors, left, Label()->width(), Label()->height(), state_.Fields.TopSide);
     if (place.Fitted != orv::Fit::None) {
         const orv::Rect& m = monitors.Monitors[std::size_t(place.Monitor)];
         qCInfo(lcDesktop).nospace()
             << "strip of " << Label()->width() << " pixels at Left " << left
             << (place.Fitted == orv::Fit::OffEveryMonitor ? " is on no monitor"
+                : place.Fitted == orv::Fit::BesidePanel   ? " lies under a panel"
                                                           : " runs past the right edge")
             << ": shown at " << place.Left << "," << place.Top << " on monitor " << place.Monitor
             << " (" << m.Width << "x" << m.Height << " at " << m.X << "," << m.Y << "); Left "
@@ -256,8 +256,8 @@ QPoint TClockForm::ShownAt() const {
 }
 
 void TClockForm::FrameStrip(QPoint shownAt) {
-    const orv::StripFrame frame = Desktop().FrameStrip(*this, QRect(shownAt, Label()->size()),
-                                                       state_.Fields.TopSide);
+    const orv::StripFrame frame =
+        Desktop().FrameStrip(*this, QRect(shownAt, Label()->size()), state_.Fields.TopSide);
     setFixedSize(frame.Window);
     Label()->move(frame.Content);
 }
@@ -428,9 +428,9 @@ void TClockForm::ClockLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModif
     if (!state_.Fields.Moving || buttons != Qt::LeftButton || (shift & shiftKeys))
         return;
     const QPoint pointer = Label()->mapToGlobal(at);
-    const orv::DragPlace place = orv::DraggedPlace(
-        Desktop().Monitors(), ShownAt().x() + at.x() - state_.Fields.DragX, Label()->width(),
-        Label()->height(), {pointer.x(), pointer.y()});
+    const orv::DragPlace place =
+        orv::DraggedPlace(Desktop().Monitors(), ShownAt().x() + at.x() - state_.Fields.DragX,
+                          Label()->width(), Label()->height(), {pointer.x(), pointer.y()});
     state_.Fields.TopSide = place.TopSide;
     state_.Look.Left = static_cast<std::int16_t>(place.Left);
     PlaceStrip(QPoint(place.Left, place.Top));
