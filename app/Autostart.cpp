@@ -4,6 +4,7 @@
 
 #include "Autostart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,17 +58,21 @@ QByteArray AutostartEntry(const QByteArray& executable) {
 QString TurnAutostartOn(const QByteArray& executable) {
     const QString path = AutostartEntryPath();
     if (path.isEmpty())
-        return QStringLiteral("no home folder to keep the autostart entry in");
+        return QCoreApplication::translate("orvtimer",
+                                           "no home folder to keep the autostart entry in");
     const QByteArray entry = AutostartEntry(executable);
     if (entry.isEmpty())
-        return QStringLiteral("the executable's path cannot be named in an autostart entry: ") +
-               QFile::decodeName(executable);
+        return QCoreApplication::translate(
+                   "orvtimer", "the executable's path cannot be named in an autostart entry: %1")
+            .arg(QFile::decodeName(executable));
     if (!QDir().mkpath(QFileInfo(path).path()))
-        return QStringLiteral("cannot make the folder ") + QFileInfo(path).path();
+        return QCoreApplication::translate("orvtimer", "cannot make the folder %1")
+            .arg(QFileInfo(path).path());
     // Written whole or not at all: a session never reads half an entry.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() || !file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("orvtimer", "cannot write %1: %2")
+            .arg(path, file.errorString());
     return {};
 }
 
@@ -77,7 +82,8 @@ QString TurnAutostartOff() {
         return {};
     QFile file(path);
     if (!file.remove())
-        return QStringLiteral("cannot remove %1: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("orvtimer", "cannot remove %1: %2")
+            .arg(path, file.errorString());
     return {};
 }
 

@@ -12,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QList>
 #include <QStringList>
 
 #include <cerrno>
@@ -66,30 +67,61 @@ int AnswerAutostart(const QStringList& words) {
     return 0;
 }
 
+// The options every Qt program takes, left to the toolkit, which reads them
+// from the command line itself; hidden from --help like in other programs.
+QList<QCommandLineOption> ToolkitOptions() {
+    QList<QCommandLineOption> options;
+    for (const char* name :
+         {"display", "platform", "platformpluginpath", "platformtheme", "plugin", "style",
+          "stylesheet", "session", "geometry", "qwindowgeometry", "title", "qwindowtitle", "icon",
+          "qwindowicon", "name", "visual", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options << option;
+    }
+    for (const char* name : {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options << option;
+    }
+    return options;
+}
+
 } // namespace
 
 void PrintToStderr(const QString& message) {
     std::fprintf(stderr, "orvtimer: %s\n", message.toLocal8Bit().constData());
 }
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, ToolkitChoices& toolkit) {
     if (argc <= 1)
         return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // For the translations, and to name the executable in the usage line.
+    // For the translations; the usage line names the program as it is
+    // installed, not as the path typed.
+    static char name[] = "orvtimer";
+    static char* appArgv[] = {name, nullptr};
     int appArgc = 1;
-    const QCoreApplication app(appArgc, argv);
+    const QCoreApplication app(appArgc, appArgv);
     orv::InstallTranslations();
     QCommandLineParser parser;
+    // "-display :1" is one option with its value, as in every Qt program,
+    // not the letters d, i, s, p, l, a and y.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(ToolkitOptions());
     parser.setApplicationDescription(QCoreApplication::translate(
         "orvtimer", "A clock strip docked to the top or bottom edge of the screen."));
     // Not addHelpOption: its --help-all lists the toolkit's options, which this program refuses.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("orvtimer", "Displays this help."));
     parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
+    // Not addVersionOption: its text is Qt's, in another register than ours in some languages.
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("orvtimer", "Displays version information."));
+    parser.addOption(version);
     const QCommandLineOption autostart(
         QStringLiteral("autostart"),
         QCoreApplication::translate(
@@ -134,5 +166,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     }
     if (parser.isSet(autostart))
         return AnswerAutostart(words);
+    toolkit.Platform = parser.value(QStringLiteral("platform")).toLocal8Bit();
+    toolkit.Display = parser.value(QStringLiteral("display")).toLocal8Bit();
     return std::nullopt;
 }

@@ -107,11 +107,11 @@ int TopOn(const Rect& m, int stripHeight, bool topSide) {
 }
 
 // Past the left edge the strip stops at it; past the right edge only while
-// it is narrower than the monitor.
+// the monitor can show all of it.
 int HeldInside(const Rect& m, int left, int stripWidth) {
     if (left < m.X)
         left = m.X;
-    if (stripWidth < m.Width && left + stripWidth > m.X + m.Width)
+    if (stripWidth <= m.Width && left + stripWidth > m.X + m.Width)
         left = m.X + m.Width - stripWidth;
     return left;
 }

@@ -7,16 +7,19 @@
 // MakeDesktop (DesktopPlatform.h) picks one at start.
 
 #include "Docking.h"
+#include "GlyphSurface.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 #include <functional>
+#include <memory>
 
 class QKeyEvent;
 class QObject;
 class QWidget;
+class QWindow;
 
 namespace orv {
 
@@ -30,7 +33,9 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    // The monitors, whole (panels included): the strip lies on their very edges.
+    // The monitors, whole (panels included), and what the desktop's panels
+    // leave free of each, without the strip's own reserved band: the strip
+    // lies on the edges of those free parts.
     virtual MonitorLayout Monitors() const = 0;
 
     // Calls `onChange` when a monitor is added, removed, changes size or
@@ -78,6 +83,11 @@ public:
     // work under any layout (a Cyrillic or Greek one); event.key() when the
     // key has none or the window system cannot tell.
     virtual int LatinKey(const QKeyEvent& event) const = 0;
+
+    // A surface on `window`'s native window that keeps glyph cells and draws
+    // them itself, or none where the window system keeps no glyphs. It may
+    // ask the window system and wait for the answers: make it once per window.
+    virtual std::unique_ptr<GlyphSurface> MakeGlyphSurface(QWindow& window) = 0;
 };
 
 } // namespace orv

@@ -27,21 +27,31 @@ DisplaySituation LookAtDisplays() {
     s.WaylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
     s.XDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
-    // Without DISPLAY the default Wayland socket is worth a look too. A
-    // socket handed over in WAYLAND_SOCKET can be opened once only: the
-    // toolkit's.
-    if (s.UserPlatform.isEmpty() && (s.WaylandSession || !s.XDisplay) &&
-        !qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
+    // Without DISPLAY the default Wayland socket is worth a look too, and so
+    // is the display of a Wayland platform the user chose, for how Qt's
+    // windows get their buffers. A socket handed over in WAYLAND_SOCKET can
+    // be opened once only: the toolkit's.
+    const bool looked = s.UserPlatform.isEmpty() ? s.WaylandSession || !s.XDisplay
+                                                 : s.UserPlatform.startsWith("wayland");
+    if (looked && !qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
         const WaylandOffer offer = ProbeWaylandDisplay();
         s.WaylandReachable = offer.Reachable;
         s.LayerShell = offer.LayerShell;
+        s.ServerDecorations = offer.ServerDecorations;
     }
     return s;
 }
 
 } // namespace
 
-std::optional<QString> PrepareDesktopPlatform() {
+std::optional<const char*> PrepareDesktopPlatform(const QByteArray& platform,
+                                                  const QByteArray& display) {
+    // Qt takes its options before the environment; the choice below and the
+    // single-instance rule then see what Qt will open.
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+    if (!display.isEmpty())
+        qputenv("DISPLAY", display);
     // The strip repaints a few digits a tick. Sent inside the X request they
     // cost less than a shared-memory image, whose every flush waits for a
     // reply that also wakes Qt's X reader thread.
@@ -73,6 +83,20 @@ std::optional<QString> PrepareDesktopPlatform() {
     }
     if (!choice.Platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice.Platform);
+    if (choice.SharedMemoryOnly) {
+        // A clock draws no GL: Qt's EGL buffers would load Mesa and its
+        // compiler (10 MB of our own) for nothing. Qt warns of a buffer kind
+        // it cannot load whenever it asks whether to frame a window, unless
+        // told to frame none, which the compositor does.
+        if (qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") ||
+            qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION")) {
+            qCInfo(lcDesktop) << "Wayland buffers and frames as the user set them";
+        } else {
+            setenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none", 0);
+            setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 0);
+            qCInfo(lcDesktop) << "Wayland windows in shared memory, framed by the compositor";
+        }
+    }
     return std::nullopt;
 }
 

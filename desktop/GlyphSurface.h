@@ -10,10 +10,7 @@
 #include <QRgb>
 #include <QSize>
 
-#include <memory>
 #include <span>
-
-class QWindow;
 
 namespace orv {
 
@@ -39,10 +36,5 @@ public:
     virtual bool Paint(std::span<const QRect> areas, QRgb back, QRgb fore,
                        std::span<const Glyph> glyphs) = 0;
 };
-
-// A surface on `window`'s native window, or none where the window system keeps
-// no glyphs (any platform but X11, or an X server without RENDER). It asks the
-// window system twice and waits for the answers: make it once per window.
-std::unique_ptr<GlyphSurface> MakeGlyphSurface(QWindow& window);
 
 } // namespace orv

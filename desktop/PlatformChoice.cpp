@@ -40,11 +40,12 @@ QByteArray ResolvedPath(const QByteArray& path) {
 } // namespace
 
 PlatformChoice ChoosePlatform(const DisplaySituation& s) {
+    const bool framed = s.WaylandReachable && s.ServerDecorations;
     if (!s.UserPlatform.isEmpty())
-        return {Strip::AsUserChose, {}};
+        return {Strip::AsUserChose, {}, framed && s.UserPlatform.startsWith("wayland")};
     if (s.WaylandReachable && s.LayerShell) {
         // X11 stands by should the toolkit have no Wayland plugin.
-        return {Strip::LayerShell, s.XDisplay ? "wayland;xcb" : "wayland"};
+        return {Strip::LayerShell, s.XDisplay ? "wayland;xcb" : "wayland", framed};
     }
     if (s.WaylandReachable && !s.XDisplay)
         return {Strip::None, {}};
@@ -53,8 +54,9 @@ PlatformChoice ChoosePlatform(const DisplaySituation& s) {
     return {Strip::AsToday, {}};
 }
 
-QString NoStripMessage() {
-    return QStringLiteral(
+const char* NoStripMessage() {
+    return QT_TRANSLATE_NOOP(
+        "orvtimer",
         "the strip needs X11 or XWayland, or a Wayland compositor with the wlr layer-shell "
         "protocol, and this Wayland display offers neither: turn on XWayland in the "
         "compositor (Debian: apt install xwayland) so that DISPLAY is set, or use a "

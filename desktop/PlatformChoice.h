@@ -10,11 +10,12 @@
 namespace orv {
 
 struct DisplaySituation {
-    QByteArray UserPlatform;       // QT_QPA_PLATFORM as the user set it; empty when unset
-    bool WaylandSession = false;   // WAYLAND_DISPLAY or XDG_SESSION_TYPE names one
-    bool WaylandReachable = false; // a Wayland display answered
-    bool LayerShell = false;       // and it offers zwlr_layer_shell_v1
-    bool XDisplay = false;         // DISPLAY is set
+    QByteArray UserPlatform;        // QT_QPA_PLATFORM as the user set it; empty when unset
+    bool WaylandSession = false;    // WAYLAND_DISPLAY or XDG_SESSION_TYPE names one
+    bool WaylandReachable = false;  // a Wayland display answered
+    bool LayerShell = false;        // and it offers zwlr_layer_shell_v1
+    bool XDisplay = false;          // DISPLAY is set
+    bool ServerDecorations = false; // the Wayland display frames windows itself
 };
 
 enum class Strip {
@@ -28,12 +29,17 @@ enum class Strip {
 struct PlatformChoice {
     Strip Kind = Strip::AsToday;
     QByteArray Platform; // for QT_QPA_PLATFORM; empty: left as it is
+    // Qt's Wayland windows in shared memory alone, with no GL stack loaded.
+    // Only where the compositor frames the dialogs: Qt 6.4 draws frames of
+    // its own only with its GL buffers.
+    bool SharedMemoryOnly = false;
 };
 
 PlatformChoice ChoosePlatform(const DisplaySituation& situation);
 
-// The line that says why the strip cannot run here and how to get it to.
-QString NoStripMessage();
+// The line that says why the strip cannot run here and how to get it to,
+// untranslated (context "orvtimer"): it is said before the translators are up.
+const char* NoStripMessage();
 
 // The display a strip runs on, for one strip per display: DISPLAY for X11,
 // "wayland:" and the socket's resolved path for Wayland (WAYLAND_DISPLAY,

@@ -55,22 +55,27 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto& window = static_cast<QWidget&>(*watched);
-        if (event->type() == QEvent::Show) {
+        Guarded([&] { Follow(static_cast<QWidget&>(*watched), *event); });
+        return false;
+    }
+
+private:
+    void Follow(QWidget& window, const QEvent& event) {
+        if (event.type() == QEvent::Show) {
             frame_ = AssumedFrame(window);
             size_ = window.size();
             // A top-level widget's position is that of its frame, once the
             // frame is known; until then Qt takes it for the window's own.
             window.move(KnownFrame(window).isNull() ? Inside(window) : Corner(window));
-            return false;
+            return;
         }
         if (!window.isVisible())
-            return false;
+            return;
         // The frame may become known with any event after mapping.
         const QMargins frame = KnownFrame(window);
         const bool newFrame = !frame.isNull() && frame != frame_;
         if (!newFrame && window.size() == size_)
-            return false;
+            return;
         if (newFrame)
             lastFrame = frame_ = frame;
         size_ = window.size();
@@ -78,14 +83,14 @@ public:
         QMetaObject::invokeMethod(
             this,
             [this, &window] {
-                if (QWindow* handle = window.windowHandle())
-                    handle->setPosition(Inside(window));
+                Guarded([this, &window] {
+                    if (QWindow* handle = window.windowHandle())
+                        handle->setPosition(Inside(window));
+                });
             },
             Qt::QueuedConnection);
-        return false;
     }
 
-private:
     // Where the frame's top left corner goes.
     QPoint Corner(const QWidget& window) const {
         const QSize outer = window.size().grownBy(frame_);
@@ -193,5 +198,9 @@ StripFrame QtDesktop::FrameStrip(QWidget&, QRect shown, bool) {
 }
 
 void QtDesktop::MakeStripMenu(QWidget&) {}
+
+std::unique_ptr<GlyphSurface> QtDesktop::MakeGlyphSurface(QWindow&) {
+    return nullptr;
+}
 
 } // namespace orv

@@ -25,6 +25,8 @@ public:
     void MakeStripMenu(QWidget& menu) override;
     // Qt alone knows no other layout than the one in force.
     int LatinKey(const QKeyEvent& event) const override;
+    // Qt keeps no glyphs on the window system's side.
+    std::unique_ptr<GlyphSurface> MakeGlyphSurface(QWindow& window) override;
 
 protected:
     QWidget* Strip() const { return strip_; }

@@ -13,8 +13,11 @@ namespace orv {
 namespace {
 
 void OnGlobal(void* data, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
+    auto& offer = *static_cast<WaylandOffer*>(data);
     if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0)
-        static_cast<WaylandOffer*>(data)->LayerShell = true;
+        offer.LayerShell = true;
+    else if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+        offer.ServerDecorations = true;
 }
 
 void OnGlobalRemove(void*, wl_registry*, std::uint32_t) {}
@@ -34,7 +37,7 @@ WaylandOffer ProbeWaylandDisplay() {
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
     if (!offer.Reachable)
-        offer.LayerShell = false;
+        offer = WaylandOffer{};
     return offer;
 }
 

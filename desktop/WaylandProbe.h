@@ -7,8 +7,9 @@
 namespace orv {
 
 struct WaylandOffer {
-    bool Reachable = false;  // a compositor answered on the display the environment names
-    bool LayerShell = false; // it offers zwlr_layer_shell_v1
+    bool Reachable = false;         // a compositor answered on the display the environment names
+    bool LayerShell = false;        // it offers zwlr_layer_shell_v1
+    bool ServerDecorations = false; // and zxdg_decoration_manager_v1: it frames windows itself
 };
 
 WaylandOffer ProbeWaylandDisplay();

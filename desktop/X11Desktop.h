@@ -30,6 +30,8 @@ public:
     void SetStayOnTop(QWidget& strip, bool on) override;
     void MakeStripDialog(QWidget& dialog) override;
     int LatinKey(const QKeyEvent& event) const override; // X11Keys.cpp
+    // A RENDER glyph set, drawn on the window's picture (X11GlyphSurface.cpp).
+    std::unique_ptr<GlyphSurface> MakeGlyphSurface(QWindow& window) override;
 
     class Watch;
 

@@ -2,7 +2,7 @@
 // Copyright (c) 2026 The Orvane Pro developers
 // Glyph cells in an X server's RENDER glyph set, composited on the window.
 
-#include "X11GlyphSurface.h"
+#include "X11Desktop.h"
 
 #include "Logging.h"
 
@@ -200,7 +200,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<GlyphSurface> MakeX11GlyphSurface(QWindow& window) {
+// None when the X server has no RENDER or refuses the window's picture.
+std::unique_ptr<GlyphSurface> X11Desktop::MakeGlyphSurface(QWindow& window) {
     xcb_connection_t* c = Connection();
     if (!c || !window.handle())
         return nullptr;

@@ -48,9 +48,11 @@ expected=(
     usr/share/doc/orvtimer/copyright
     usr/share/doc/orvtimer/changelog.gz
     usr/share/icons/hicolor/scalable/apps/orvtimer.svg
-    usr/share/orvtimer/translations/orvtimer_de.qm
-    usr/share/orvtimer/translations/orvtimer_ja.qm
 )
+# A .qm for every language the sources have a .ts for.
+for ts in "$(dirname "$0")"/../translations/orvtimer_*.ts; do
+    expected+=("usr/share/orvtimer/translations/$(basename "${ts%.ts}").qm")
+done
 sizes=(16 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/orvtimer.png")

@@ -22,7 +22,7 @@ if [ "${1:-}" = "--test" ]; then
     openbox xfwm4 xfconf dbus-daemon tint2
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     sway weston xwayland grim wl-clipboard wtype jq
-    qt6-translations-l10n x11-xkb-utils
+    qt6-translations-l10n x11-xkb-utils qt6-gtk-platformtheme
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
   )

@@ -123,6 +123,20 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+bool Synced(int fd) {
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// A close cut short by a signal has let go of the file all the same, and
+// what it held was synced before: retrying would close another file.
+bool Closed(int fd) {
+    return ::close(fd) == 0 || errno == EINTR;
+}
+
 bool IsTempOf(std::string_view entry, std::string_view name) {
     const std::size_t stem = name.size() + sizeof TempMark - 1;
     if (entry.size() != stem + TempRandom || entry.substr(0, name.size()) != name ||
@@ -309,8 +323,8 @@ void IniFile::Commit() {
         Refuse("(the folder takes no new file)");
     struct stat mine;
     const bool written = (exists ? TakeOver(fd, st) : ::fchmod(fd, NewFileMode()) == 0) &&
-                         WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &mine) == 0;
-    if (::close(fd) != 0 || !written || ::rename(temp.c_str(), target_.c_str()) != 0) {
+                         WriteAll(fd, bytes) && Synced(fd) && ::fstat(fd, &mine) == 0;
+    if (!Closed(fd) || !written || ::rename(temp.c_str(), target_.c_str()) != 0) {
         ::unlink(temp.c_str());
         Refuse("(writing the new file failed)");
     }

@@ -5,7 +5,9 @@
 // each key is applied or written, in key order. A hook that raises stands for
 // a failure at that key.
 
-#include "Settings.h"
+#include "ClockState.h"
+
+#include <QString>
 
 #include <functional>
 #include <string_view>

@@ -114,6 +114,7 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     });
     new orv::LatinKeys(Desktop(), this);
 
+    Label()->UseDesktop(Desktop());
     Label()->installEventFilter(this);
     new orv::ToolTipOnDemand(*Label(), [this] {
         const std::optional<orv::LocalDateTime> now = env_.Clock->Now();
@@ -340,7 +341,9 @@ void TClockForm::BeginMove() {
         return;
     state_.Fields.Moving = true;
     Timer1->stop();
-    Label()->setText(tr("Drag me!"));
+    // Clock text like the idle text and the day names: the same in every
+    // language, and as narrow as the strip is sure to be.
+    Label()->setText(QStringLiteral("Drag me!"));
     SwapLabelColors();
 }
 

@@ -6,10 +6,12 @@
 
 #include "Desktop.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 
 #include <algorithm>
@@ -29,14 +31,54 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& co
     widget.setPalette(palette);
 }
 
+namespace {
+
+// Return, or Enter on the keypad, with no other modifier held.
+bool IsEnter(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Presses the dialog's default button for Enter on any of its controls but
+// a push button, which presses itself. Seen before the control, since some
+// platform themes make Enter toggle a check box.
+class EnterPressesDefault final : public QObject {
+public:
+    EnterPressesDefault(QDialog& dialog, QAbstractButton& button)
+        : QObject(&dialog), dialog_(dialog), button_(button) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !IsEnter(*static_cast<QKeyEvent*>(event)))
+            return false;
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (!control || control->window() != &dialog_ || qobject_cast<QPushButton*>(control))
+            return false;
+        event->accept();
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat() && button_.isEnabled() &&
+            button_.isVisible())
+            button_.click();
+        return true;
+    }
+
+private:
+    QDialog& dialog_;
+    QAbstractButton& button_;
+};
+
+} // namespace
+
+void EnterPresses(QDialog& dialog, QAbstractButton& button) {
+    auto* filter = new EnterPressesDefault(dialog, button);
+    for (QWidget* control : dialog.findChildren<QWidget*>())
+        if (!qobject_cast<QPushButton*>(control))
+            control->installEventFilter(filter);
+}
+
 void ClickPanel::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!press || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
         QLabel::keyPressEvent(event);
         return;
     }
-    // Taken, so that Enter presses this panel and not the dialog's OK.
     event->accept();
     if (!event->isAutoRepeat())
         Press();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPalette>
 
+class QAbstractButton;
 class QDialog;
 
 namespace orv {
@@ -18,11 +19,16 @@ class Desktop;
 // and a dialog of the strip on the desktop (see Desktop::MakeStripDialog).
 void SetDialogFrame(QDialog& dialog, Desktop& desktop);
 
+// Enter and the keypad's Enter press `button` from every control of `dialog`
+// made so far, whatever the platform theme makes of Enter; a focused push
+// button is pressed itself.
+void EnterPresses(QDialog& dialog, QAbstractButton& button);
+
 // Sets one role in every colour group of the widget's own palette.
 void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);
 
-// A panel that reports a left click released inside it, and Space or Enter
-// while it has the keyboard focus, which it shows. Clicks never reach the
+// A panel that reports a left click released inside it, and Space while it
+// has the keyboard focus, which it shows (Enter is the dialog's). Clicks never reach the
 // panel beneath it. Its caption stays centred even where it is wider than
 // the panel.
 class ClickPanel : public QLabel {

@@ -43,8 +43,10 @@ public:
         if (!button || event->type() != QEvent::Shortcut ||
             static_cast<QShortcutEvent*>(event)->isAmbiguous())
             return false;
-        button->setFocus(Qt::ShortcutFocusReason);
-        button->click();
+        orv::Guarded([button] {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        });
         return true;
     }
 };
@@ -133,6 +135,8 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Cho
         done(1);
     });
     connect(ui_->CancelBtn, &QPushButton::clicked, this, &TPrefDlg::reject);
+
+    orv::EnterPresses(*this, *ui_->OKBtn);
 
     orv::Guarded([this] { FormCreate(); });
     ui_->TabbedNotebook1->setFocus();

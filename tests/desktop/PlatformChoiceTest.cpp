@@ -36,30 +36,74 @@ TEST_P(PlatformChoiceTest, PicksThePlatformAndTheStrip) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PlatformChoiceTest,
     testing::Values(
-        ChoiceCase{"layer_shell_alone", {{}, true, true, true, false}, Strip::LayerShell, "wayland"},
-        ChoiceCase{"layer_shell_with_xwayland", {{}, true, true, true, true}, Strip::LayerShell,
+        ChoiceCase{
+            "layer_shell_alone", {{}, true, true, true, false}, Strip::LayerShell, "wayland"},
+        ChoiceCase{"layer_shell_with_xwayland",
+                   {{}, true, true, true, true},
+                   Strip::LayerShell,
                    "wayland;xcb"},
-        ChoiceCase{"no_layer_shell_xwayland", {{}, true, true, false, true}, Strip::XWayland,
+        ChoiceCase{"no_layer_shell_xwayland",
+                   {{}, true, true, false, true},
+                   Strip::XWayland,
                    "xcb;wayland"},
         ChoiceCase{"no_layer_shell_no_x", {{}, true, true, false, false}, Strip::None, ""},
-        ChoiceCase{"wayland_session_unreachable_x", {{}, true, false, false, true},
-                   Strip::XWayland, "xcb;wayland"},
-        ChoiceCase{"wayland_session_unreachable_no_x", {{}, true, false, false, false},
-                   Strip::AsToday, ""},
+        ChoiceCase{"wayland_session_unreachable_x",
+                   {{}, true, false, false, true},
+                   Strip::XWayland,
+                   "xcb;wayland"},
+        ChoiceCase{"wayland_session_unreachable_no_x",
+                   {{}, true, false, false, false},
+                   Strip::AsToday,
+                   ""},
         ChoiceCase{"x11_session", {{}, false, false, false, true}, Strip::AsToday, ""},
-        ChoiceCase{"default_socket_without_x", {{}, false, true, true, false}, Strip::LayerShell,
+        ChoiceCase{"default_socket_without_x",
+                   {{}, false, true, true, false},
+                   Strip::LayerShell,
                    "wayland"},
         ChoiceCase{"nothing_at_all", {{}, false, false, false, false}, Strip::AsToday, ""},
-        ChoiceCase{"user_xcb_on_layer_shell", {"xcb", true, true, true, true}, Strip::AsUserChose,
+        ChoiceCase{
+            "user_xcb_on_layer_shell", {"xcb", true, true, true, true}, Strip::AsUserChose, ""},
+        ChoiceCase{"user_wayland_without_layer_shell",
+                   {"wayland", true, true, false, false},
+                   Strip::AsUserChose,
                    ""},
-        ChoiceCase{"user_wayland_without_layer_shell", {"wayland", true, true, false, false},
-                   Strip::AsUserChose, ""},
-        ChoiceCase{"user_offscreen", {"offscreen", false, false, false, false},
-                   Strip::AsUserChose, ""}),
+        ChoiceCase{
+            "user_offscreen", {"offscreen", false, false, false, false}, Strip::AsUserChose, ""}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.Name); });
 
+// Shared-memory buffers alone (no GL stack) only where Qt opens Wayland and
+// the compositor frames the dialogs, whoever chose the platform.
+TEST(SharedMemoryOnly, OnlyWhereQtOpensAFramingWaylandDisplay) {
+    const auto situation = [](const char* user, bool layerShell, bool x, bool framing,
+                              bool reachable = true) {
+        DisplaySituation s;
+        s.UserPlatform = user;
+        s.WaylandSession = true;
+        s.WaylandReachable = reachable;
+        s.LayerShell = layerShell;
+        s.XDisplay = x;
+        s.ServerDecorations = framing;
+        return s;
+    };
+    const struct {
+        const char* Name;
+        DisplaySituation Situation;
+        bool Wanted;
+    } cases[] = {
+        {"layer_shell_framing", situation("", true, false, true), true},
+        {"layer_shell_framing_with_x", situation("", true, true, true), true},
+        {"layer_shell_unframed", situation("", true, false, false), false},
+        {"user_wayland_framing", situation("wayland", false, false, true), true},
+        {"user_xcb_framing", situation("xcb", true, true, true), false},
+        {"xwayland_framing", situation("", false, true, true), false},
+        {"unreachable", situation("wayland", true, false, true, false), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChoosePlatform(c.Situation).SharedMemoryOnly, c.Wanted) << c.Name;
+}
+
 TEST(NoStripMessage, NamesWhatIsMissingAndHowToGetIt) {
-    const QString message = NoStripMessage();
+    const QString message = QString::fromUtf8(NoStripMessage());
     EXPECT_FALSE(message.contains(QLatin1Char('\n')));
     for (const char* word : {"X11", "XWayland", "layer-shell", "xwayland", "DISPLAY"})
         EXPECT_TRUE(message.contains(QLatin1String(word))) << word;
@@ -90,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KeyCase{"default_is_x11", "", ":1", "wayland-1", ":1"},
         KeyCase{"xcb_first", "xcb;wayland", ":0", "wayland-0", ":0"},
-        KeyCase{"wayland_first", "wayland;xcb", ":0", "wayland-1", "wayland:/run/user/1000/wayland-1"},
+        KeyCase{"wayland_first", "wayland;xcb", ":0", "wayland-1",
+                "wayland:/run/user/1000/wayland-1"},
         KeyCase{"wayland_default_socket", "wayland", "", "", "wayland:/run/user/1000/wayland-0"},
         KeyCase{"wayland_absolute_socket", "wayland-egl", "", "/tmp/w/sock", "wayland:/tmp/w/sock"},
         KeyCase{"no_display_platform", "offscreen", ":0", "wayland-0", ""}),

@@ -38,7 +38,8 @@ open_by_keys() {
 
 # Shift+F10 and the Menu key open the menu where the strip is; the arrows
 # and Enter pick an item; Tab reaches the two panels of the preferences,
-# which open their choosers with Space and Enter.
+# which open their choosers with Space; back from a chooser, Enter on its
+# panel presses OK.
 scenario_menu_keys() {
     write_ini TopSide=1
     start_strip
@@ -55,13 +56,14 @@ scenario_menu_keys() {
     chooser=$(wait_window '^Select Color$' 5)
     key "$chooser" Escape
     wait_no_window '^Select Color$' 5
-    key "$dialog" Tab Return
+    key "$dialog" Tab space
     chooser=$(wait_window '^Font$' 5)
     key "$chooser" Escape
     wait_no_window '^Font$' 5
-    key "$dialog" Escape
+    key "$dialog" Return
     wait_no_window "^$PREF_TITLE\$" 5
     exit_via_menu
+    expect_ini TopSide=1
 
     write_ini TopSide=0
     start_strip

@@ -239,6 +239,22 @@ start_strip() {
     wait_pixel "$((LEFT + 1))" "$y" "$NAVY"
 }
 
+# The clock has loaded no GL stack (Mesa, its compiler, a GL driver): it
+# draws in shared memory.
+expect_no_gl_stack() {
+    local gl
+    gl=$(grep -oE '[^/]*(libGL\.so|_mesa\.so|libglapi|libgbm|libLLVM|_dri\.so)[^/ ]*$' \
+        "/proc/$APP_PID/maps" | sort -u | tr '\n' ' ' || true)
+    [ -z "$gl" ] || fail "the clock mapped a GL stack: $gl"
+}
+
+# The clock said nothing on standard error but its own log lines.
+expect_quiet() {
+    local said
+    said=$(grep -v '^orv\.' "$E2E_DIR/app.log" || true)
+    [ -z "$said" ] || fail "the clock said: $said"
+}
+
 # --- scenarios ---
 
 # Docked at the top: the workspace starts at the strip's height, the strip
@@ -287,6 +303,8 @@ scenario_sway_menu() {
     [ "$(pixel $((x + 300)) "$below")" = "$before" ] || fail "the menu is not at the click"
     keys p
     wait_for "$WAIT" window_titled "Orvane Pro  Preference" || fail "no preferences dialog"
+    expect_no_gl_stack
+    expect_quiet
     # Its close box, as the compositor offers it.
     as_user swaymsg '[title="^Orvane Pro  Preference$"]' kill >/dev/null
     wait_for "$WAIT" eval '! window_titled "Orvane Pro  Preference"' || fail "the dialog stays"

@@ -3,9 +3,12 @@
 // The strip's label against a plain QLabel with the same text, font and
 // colours: the two must be the same pixels, on the window after a change of
 // text has rewritten only what it touched, after a full paint and in a grab.
-// CTest runs this once at 1x and once at 2x scale.
+// CTest runs this once at 1x and once at 2x scale, and once with
+// ORVTIMER_PLAIN_PAINT=1, where the label paints as a plain QLabel.
 
 #include "ClockLabel.h"
+#include "DesktopPlatform.h"
+#include "QtDesktop.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -21,7 +24,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +70,17 @@ QImage Reference(const QFont& font, const QString& text, QSize size, bool swappe
     reference.setText(text);
     reference.resize(size);
     return Pixels(reference.grab());
+}
+
+// The desktop of the platform the test runs on, which makes the label's
+// glyph surfaces where the window system keeps glyphs.
+orv::Desktop& PlatformDesktop() {
+    static const std::unique_ptr<orv::Desktop> desktop = orv::MakeDesktop();
+    return *desktop;
+}
+
+bool PlainPaint() {
+    return qEnvironmentVariableIntValue("ORVTIMER_PLAIN_PAINT") == 1;
 }
 
 bool OnX11() {
@@ -199,6 +216,47 @@ QFont Font(const QString& family, int points, bool bold, bool italic, bool lines
     return font;
 }
 
+// A surface that draws nothing and notes what it is asked: what it "drew" is
+// missing from the backing store until the label brings it up there.
+struct SurfaceLog {
+    int Made = 0;
+    int Cells = 0;
+    int Forgets = 0;
+    bool Refuse = false; // Paint fails
+    std::vector<QRect> Painted;
+};
+
+class NotingSurface final : public orv::GlyphSurface {
+public:
+    explicit NotingSurface(SurfaceLog& log) : log_(log) {}
+    int AddCell(const quint8*, QSize, int) override { return log_.Cells++; }
+    void ForgetCells() override {
+        ++log_.Forgets;
+        log_.Cells = 0;
+    }
+    bool Paint(std::span<const QRect> areas, QRgb, QRgb, std::span<const Glyph> glyphs) override {
+        if (log_.Refuse)
+            return false;
+        for (const Glyph& glyph : glyphs)
+            if (glyph.Cell < 0 || glyph.Cell >= log_.Cells)
+                return false;
+        log_.Painted.assign(areas.begin(), areas.end());
+        return true;
+    }
+
+private:
+    SurfaceLog& log_;
+};
+
+class NotingDesktop final : public orv::QtDesktop {
+public:
+    SurfaceLog Log;
+    std::unique_ptr<orv::GlyphSurface> MakeGlyphSurface(QWindow&) override {
+        ++Log.Made;
+        return std::make_unique<NotingSurface>(Log);
+    }
+};
+
 } // namespace
 
 class ClockLabelTests : public QObject {
@@ -208,6 +266,7 @@ private slots:
     void drawsAsAQLabel_data();
     void drawsAsAQLabel();
     void digitsAfterColoursChange();
+    void surfaceBesideTheBackingStore();
 };
 
 void ClockLabelTests::drawsAsAQLabel_data() {
@@ -273,6 +332,8 @@ void ClockLabelTests::drawsAsAQLabel() {
     QFETCH(bool, inPlace);
     QFETCH(QString, between);
     QFETCH(int, edges);
+    // Painted plainly, every new text is a paint event like a QLabel's.
+    inPlace = inPlace && !PlainPaint();
     // Arial stands for whichever face fontconfig puts in its place; the others
     // are the faces themselves ("D050000L [urw]" names its foundry too).
     QVERIFY2(font.family() == QLatin1String("Arial") ||
@@ -285,6 +346,7 @@ void ClockLabelTests::drawsAsAQLabel() {
     const QImage want = Reference(font, after, size);
 
     orv::ClockLabel label;
+    label.UseDesktop(PlatformDesktop());
     LikeTheStrip(label, font);
     label.setText(before);
     label.resize(size);
@@ -325,6 +387,8 @@ void ClockLabelTests::drawsAsAQLabel() {
         }
     } else {
         QTRY_COMPARE(Poisoned(OnScreen(label)), 0);
+        if (PlainPaint())
+            QCOMPARE(watch.Painted, QRegion(label.rect()));
         const QImage shown = OnScreen(label);
         QVERIFY2(Near(shown, want, edges),
                  qPrintable(QStringLiteral("shown: ") + Difference(shown, want)));
@@ -352,6 +416,7 @@ void ClockLabelTests::digitsAfterColoursChange() {
     const QFontMetrics metrics(font);
     const QSize size(metrics.horizontalAdvance(texts[0]), metrics.lineSpacing());
     orv::ClockLabel label;
+    label.UseDesktop(PlatformDesktop());
     LikeTheStrip(label, font);
     label.setText(texts[0]);
     label.resize(size);
@@ -364,8 +429,59 @@ void ClockLabelTests::digitsAfterColoursChange() {
     QTRY_VERIFY(OnScreen(label) == Reference(font, texts[1], size, true));
     label.SetLatin1Text(texts[2].toStdString());
     const QImage want = Reference(font, texts[2], size, true);
+    if (PlainPaint()) // shown with the next paint
+        QTRY_VERIFY(OnScreen(label) == want);
     QVERIFY2(OnScreen(label) == want,
              qPrintable(QStringLiteral("shown: ") + Difference(OnScreen(label), want)));
+}
+
+// A tick the desktop's surface draws leaves the backing store as it was; the
+// next write there (the surface refusing) brings what it drew up too, and
+// new colours make the surface let go of the old cells.
+void ClockLabelTests::surfaceBesideTheBackingStore() {
+    if (PlainPaint())
+        QSKIP("painted plainly, the label uses no surface");
+    const QFont font = Font(QStringLiteral("Arial"), 10, true, true);
+    const QStringList texts{QStringLiteral("   12:00:01   "), QStringLiteral("   12:00:02   "),
+                            QStringLiteral("   12:00:13   "), QStringLiteral("   12:00:14   ")};
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(texts[0]), metrics.lineSpacing());
+    NotingDesktop desktop;
+    orv::ClockLabel label;
+    label.UseDesktop(desktop);
+    LikeTheStrip(label, font);
+    label.setText(texts[0]);
+    label.resize(size);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+
+    Poison(label);
+    const int everyPixel = Poisoned(Stored(label));
+    label.SetLatin1Text(texts[1].toStdString());
+    QCOMPARE(desktop.Log.Made, 1);
+    QCOMPARE_GT(desktop.Log.Cells, 10); // every cell at once, the digits' included
+    QCOMPARE(desktop.Log.Painted.size(), 1u);
+    const QRect drawn = desktop.Log.Painted.front();
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(Poisoned(Stored(label)), everyPixel);
+
+    desktop.Log.Refuse = true;
+    label.SetLatin1Text(texts[2].toStdString());
+    const QImage stored = Stored(label);
+    const QImage want = Reference(font, texts[2], size);
+    QVERIFY2(Rewritten(stored, want) == want,
+             qPrintable(Difference(Rewritten(stored, want), want)));
+    QCOMPARE(Poisoned(stored.copy(drawn)), 0);
+    QCOMPARE(desktop.Log.Made, 1);
+
+    desktop.Log.Refuse = false;
+    SwapColors(label);
+    QTRY_VERIFY(Stored(label) == Reference(font, texts[2], size, true));
+    QCOMPARE(desktop.Log.Forgets, 0);
+    label.SetLatin1Text(texts[3].toStdString());
+    QCOMPARE(desktop.Log.Forgets, 1);
+    QCOMPARE_GT(desktop.Log.Cells, 0);
+    QCOMPARE(desktop.Log.Painted.size(), 1u);
 }
 
 QTEST_MAIN(ClockLabelTests)

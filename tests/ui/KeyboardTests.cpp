@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Orvane Pro developers
-// The keyboard alone: the menu keys on the strip, Space and Enter on the
-// preferences' two panels, and Alt+letter and a menu's letters under a
-// keyboard layout of another script.
+// The keyboard alone: the menu keys on the strip, Enter from every control
+// of the preferences and Space on its two panels, and Alt+letter and a
+// menu's letters under a keyboard layout of another script.
 
 #include "Files.h"
 #include "LatinKeys.h"
@@ -11,6 +11,7 @@
 #include "Strip.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -57,11 +59,13 @@ class KeyboardTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase();
     void stripMenuKeys_data();
     void stripMenuKeys();
-    void panelKeys_data();
-    void panelKeys();
+    void enterPressesOK_data();
+    void enterPressesOK();
+    void spaceOnPanel_data();
+    void spaceOnPanel();
     void prefKeysUnderCyrillicLayout_data();
     void prefKeysUnderCyrillicLayout();
     void menuLettersUnderCyrillicLayout_data();
@@ -116,32 +120,85 @@ void KeyboardTests::stripMenuKeys() {
     menu->hide();
 }
 
-void KeyboardTests::panelKeys_data() {
-    QTest::addColumn<QString>("panel");
+void KeyboardTests::initTestCase() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Run under a theme that makes Enter press the focused button, the
+    // Enter rows prove something only if that theme is really in force.
+    if (qEnvironmentVariableIsSet("ORV_THEME_ENTER_PRESSES")) {
+        QCheckBox box;
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_Return);
+        QVERIFY2(box.isChecked(), "the platform theme in force does not press buttons with Enter");
+    }
+}
+
+// Whatever the platform theme makes of Enter (GNOME's presses the focused
+// button with it), Enter answers the dialog: OK from every control but a
+// focused Cancel.
+void KeyboardTests::enterPressesOK_data() {
+    QTest::addColumn<QString>("control"); // empty: the notebook's tab, as the dialog opens
     QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("result");
+    const char* const controls[] = {
+        "",         "DateFmt",         "TimeFmt",           "RscVisible",
+        "TopMost",  "BkgndColorPanel", "ForegndColorPanel", "OKBtn",
+        "CancelBtn"};
+    for (const char* control : controls) {
+        const int result = QByteArray(control) == "CancelBtn" ? 2 : 1;
+        const char* name = *control ? control : "tab";
+        QTest::addRow("Enter on %s", name) << control << Qt::Key_Return << result;
+        QTest::addRow("keypad Enter on %s", name) << control << Qt::Key_Enter << result;
+    }
+}
+
+void KeyboardTests::enterPressesOK() {
+    QFETCH(QString, control);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, result);
+
+    orv::QtDesktop desktop;
+    StandInChoosers choosers;
+    std::optional<orv::ClockState> written;
+    const orv::ClockState state = orv::DefaultClockState();
+    TPrefDlg dialog(state, desktop, choosers,
+                    [&](const orv::ClockState& edited) { written = edited; });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget* target = control.isEmpty() ? QApplication::focusWidget()
+                                        : Child<QWidget>(dialog, qPrintable(control));
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), result);
+    QCOMPARE(choosers.FontRuns + choosers.ColorRuns, 0);
+    QCOMPARE(written.has_value(), result == 1);
+    if (written) {
+        // Enter on a check box presses OK, and toggles nothing.
+        QCOMPARE(written->Fields.DisplayResource, state.Fields.DisplayResource);
+        QCOMPARE(written->Look.StayOnTop, state.Look.StayOnTop);
+    }
+}
+
+void KeyboardTests::spaceOnPanel_data() {
+    QTest::addColumn<QString>("panel");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("fontRuns");
     QTest::addColumn<int>("colorRuns");
-    const Qt::KeyboardModifiers none, shift(Qt::ShiftModifier), keypad(Qt::KeypadModifier);
+    const Qt::KeyboardModifiers none, shift(Qt::ShiftModifier);
 
-    QTest::addRow("Space on the background")
-        << "BkgndColorPanel" << Qt::Key_Space << none << 0 << 1;
-    QTest::addRow("Enter on the background")
-        << "BkgndColorPanel" << Qt::Key_Return << none << 0 << 1;
-    QTest::addRow("Space on the sample") << "ForegndColorPanel" << Qt::Key_Space << none << 1 << 0;
-    QTest::addRow("Enter on the sample") << "ForegndColorPanel" << Qt::Key_Return << none << 1 << 0;
-    QTest::addRow("keypad Enter on the sample")
-        << "ForegndColorPanel" << Qt::Key_Enter << keypad << 1 << 0;
-    QTest::addRow("Shift+Space on the sample")
-        << "ForegndColorPanel" << Qt::Key_Space << shift << 0 << 0;
-    QTest::addRow("a letter on the background") << "BkgndColorPanel" << Qt::Key_X << none << 0 << 0;
+    QTest::addRow("Space on the background") << "BkgndColorPanel" << none << 0 << 1;
+    QTest::addRow("Space on the sample") << "ForegndColorPanel" << none << 1 << 0;
+    QTest::addRow("Shift+Space on the sample") << "ForegndColorPanel" << shift << 0 << 0;
 }
 
-// The chooser runs and the dialog stays open: Enter on a panel is the
-// panel's, not OK's.
-void KeyboardTests::panelKeys() {
+// The chooser runs and the dialog stays open.
+void KeyboardTests::spaceOnPanel() {
     QFETCH(QString, panel);
-    QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, fontRuns);
     QFETCH(int, colorRuns);
@@ -155,13 +212,13 @@ void KeyboardTests::panelKeys() {
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QWidget* target = Child<QWidget>(dialog, qPrintable(panel));
     target->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), target);
 
-    QTest::keyClick(target, key, modifiers);
+    QTest::keyClick(target, Qt::Key_Space, modifiers);
     QCOMPARE(choosers.FontRuns, fontRuns);
     QCOMPARE(choosers.ColorRuns, colorRuns);
     QVERIFY(dialog.isVisible());
     QVERIFY(!okPressed);
+    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 void KeyboardTests::prefKeysUnderCyrillicLayout_data() {
