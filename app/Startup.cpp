@@ -247,8 +247,9 @@ bool ShowRunningStrip() {
         return false;
     ClockForm->show();
     ClockForm->raise();
-    ClockForm->activateWindow();
-    running->desktop->RaiseModalDialog(); // a window manager may have hidden it
+    // A window manager may have hidden the open dialog.
+    if (!running->desktop->RaiseModalDialog())
+        running->desktop->GiveFocus(*ClockForm);
     return true;
 }
 

@@ -23,7 +23,7 @@ const QColor LightButtonFace(192, 192, 192);
 
 } // namespace
 
-TAboutBox::TAboutBox(orv::Desktop& desktop, QWidget* parent) : QDialog(parent) {
+TAboutBox::TAboutBox(orv::Desktop& desktop, QWidget* parent) : QDialog(parent), desktop_(desktop) {
     Ui::TAboutBox ui;
     ui.setupUi(this);
     orv::SetDialogFrame(*this, desktop);
@@ -54,6 +54,11 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::reject() {
     done(2);
+}
+
+void TAboutBox::done(int result) {
+    desktop_.DialogClosing(*this);
+    QDialog::done(result);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {

@@ -93,7 +93,8 @@ std::uint8_t PickedRow(const QComboBox* list, std::uint8_t current) {
 
 TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Choosers& choosers,
                    OKHandler onOK, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()), choosers_(choosers),
+    : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()), desktop_(desktop),
+      choosers_(choosers),
       onOK_(std::move(onOK)), state_(state) {
     ui_->setupUi(this);
     orv::SetDialogFrame(*this, desktop);
@@ -175,6 +176,11 @@ void TPrefDlg::FitTranslatedCaptions() {
 
 void TPrefDlg::reject() {
     done(2);
+}
+
+void TPrefDlg::done(int result) {
+    desktop_.DialogClosing(*this);
+    QDialog::done(result);
 }
 
 // ShortcutOverride reaches the dialog before the shortcut map and before the
