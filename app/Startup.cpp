@@ -16,6 +16,7 @@
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "Translations.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -308,7 +309,7 @@ Start BecomePrimary(Running& state) {
 
 void NameApplication() {
     QApplication::setApplicationName(QStringLiteral("Orvane Pro"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("orvtimer"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(orv::DesktopEntryId));
     QApplication::setWindowIcon(orv::ProgramIcon());
 }
 

@@ -61,6 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
                    Strip::LayerShell,
                    "wayland"},
         ChoiceCase{"nothing_at_all", {{}, false, false, false, false}, Strip::AsToday, ""},
+        ChoiceCase{"mute_compositor_x_alone",
+                   {{}, true, false, false, true, false, true},
+                   Strip::XWayland,
+                   "xcb"},
+        ChoiceCase{
+            "mute_compositor_no_x", {{}, true, false, false, false, false, true}, Strip::None, ""},
+        ChoiceCase{"mute_default_socket_no_x",
+                   {{}, false, false, false, false, false, true},
+                   Strip::None,
+                   ""},
         ChoiceCase{
             "user_xcb_on_layer_shell", {"xcb", true, true, true, true}, Strip::AsUserChose, ""},
         ChoiceCase{"user_wayland_without_layer_shell",
