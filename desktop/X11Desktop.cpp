@@ -242,8 +242,6 @@ public:
         qApp->installNativeEventFilter(this);
     }
 
-    ~Watch() override { qApp->removeNativeEventFilter(this); }
-
     void Add(QObject* context, std::function<void()> onChange) {
         watchers_.emplace_back(context, std::move(onChange));
     }
