@@ -317,6 +317,8 @@ private:
                 changed_.start();
             } else if (notify.atom == Atom(c_, "_NET_WM_DESKTOP") && IsStrip(notify.window)) {
                 KeepOnEveryDesktop(notify.window);
+            } else if (notify.atom == Atom(c_, "_NET_FRAME_EXTENTS") && IsStrip(notify.window)) {
+                QTimer::singleShot(0, this, [this] { Guarded([this] { Replace(); }); });
             }
             break;
         }
@@ -380,9 +382,10 @@ private:
             const std::uint32_t none = 0;
             xcb_configure_window(c_, w, XCB_CONFIG_WINDOW_BORDER_WIDTH, &none);
             xcb_flush(c_);
+            // The frame then shrinks about the window, and its new extents
+            // bring the place up again.
             qCInfo(lcDesktop) << "window manager framed the strip: asked for no border";
-            // The frame shrinks about the window: its place is checked again.
-            QTimer::singleShot(200, this, [this] { Guarded([this] { Replace(); }); });
+            return;
         }
         if (!wanted_ || strip_->pos() == *wanted_)
             return;
