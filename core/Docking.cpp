@@ -239,6 +239,16 @@ std::optional<Strut> ReadStrut(std::span<const std::uint32_t> values, ScreenSize
     std::tie(s.RightStartY, s.RightEndY) = EdgeSpan(values[6], values[7], screen.Height);
     std::tie(s.TopStartX, s.TopEndX) = EdgeSpan(values[8], values[9], screen.Width);
     std::tie(s.BottomStartX, s.BottomEndX) = EdgeSpan(values[10], values[11], screen.Width);
+    // A band that gives no span (awesome's bars) holds its whole edge, as
+    // with _NET_WM_STRUT.
+    const auto whole = [](int size, int& start, int& end, int length) {
+        if (size > 0 && start == 0 && end == 0)
+            end = std::max(length - 1, 0);
+    };
+    whole(s.Left, s.LeftStartY, s.LeftEndY, screen.Height);
+    whole(s.Right, s.RightStartY, s.RightEndY, screen.Height);
+    whole(s.Top, s.TopStartX, s.TopEndX, screen.Width);
+    whole(s.Bottom, s.BottomStartX, s.BottomEndX, screen.Width);
     return s;
 }
 

@@ -112,7 +112,7 @@ struct ScreenSize {
 
 // A strut from the values of _NET_WM_STRUT_PARTIAL (12) or _NET_WM_STRUT (4,
 // each band the whole length of its edge), held inside the screen; none for
-// any other count.
+// any other count. A band whose span is 0 to 0 holds its whole edge.
 std::optional<Strut> ReadStrut(std::span<const std::uint32_t> values, ScreenSize screen);
 
 // The 12 values of _NET_WM_STRUT_PARTIAL for `strut`; the first four are

@@ -84,8 +84,12 @@ void SetStripHints(QWidget& strip) {
     // without a frame (Qt's Motif hints), on every desktop, out of taskbars
     // and pagers.
     const bool onTop = strip.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    // awesome gives every ordinary window a title bar.
+    const bool titled = !onTop && WindowManagerName(c) == "awesome";
     SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
-                Atoms(c, {onTop ? "_NET_WM_WINDOW_TYPE_DOCK" : "_NET_WM_WINDOW_TYPE_NORMAL"}));
+                onTop    ? Atoms(c, {"_NET_WM_WINDOW_TYPE_DOCK"})
+                : titled ? Atoms(c, {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_NORMAL"})
+                         : Atoms(c, {"_NET_WM_WINDOW_TYPE_NORMAL"}));
     SetProperty(c, w, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {AllDesktops});
     AddStates(c, w,
               Atoms(c, {"_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR",
@@ -112,25 +116,30 @@ void SetDialogHints(QWidget& dialog) {
                 {MwmFlagFunctions | MwmFlagDecorations, MwmFuncMove | MwmFuncClose,
                  MwmDecorBorder | MwmDecorTitle | MwmDecorMenu, 0, 0});
     AddStates(c, w, Atoms(c, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}));
+    // On every workspace like the strip: window managers move a dialog's
+    // parent onto the dialog's workspace (marco, muffin).
+    SetProperty(c, w, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {AllDesktops});
 }
 
-// Sets the hints when the widget is shown, as its native window exists but is
-// not mapped yet.
-class OnShow final : public QObject {
+// Runs `apply` on each event of one type to the widget: on Show its native
+// window exists but is not mapped yet.
+class OnEvent final : public QObject {
 public:
-    OnShow(QWidget& target, void (*apply)(QWidget&)) : QObject(&target), apply_(apply) {
+    OnEvent(QWidget& target, QEvent::Type type, std::function<void(QWidget&)> apply)
+        : QObject(&target), type_(type), apply_(std::move(apply)) {
         target.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent())
+        if (event->type() == type_ && watched == parent())
             Guarded([&] { apply_(*static_cast<QWidget*>(watched)); });
         return false;
     }
 
 private:
-    void (*apply_)(QWidget&);
+    QEvent::Type type_;
+    std::function<void(QWidget&)> apply_;
 };
 
 // Watches the presses on our windows, seen before Qt drops those on a window
@@ -247,7 +256,32 @@ public:
     }
 
     void SetStrip(QWidget& strip) { strip_ = &strip; }
+
+    // The strip above the other windows, asked for as a pager would: window
+    // managers that prevent focus stealing refuse an application's own
+    // raise.
+    void BringToFront() {
+        if (!strip_ || !strip_->isVisible() || !strip_->windowHandle())
+            return;
+        const xcb_window_t w = xcb_window_t(strip_->windowHandle()->winId());
+        constexpr std::uint32_t FromPager = 2;
+        constexpr std::uint32_t Remove = 0;
+        SendRootMessage(c_, w, "_NET_RESTACK_WINDOW", {FromPager, XCB_NONE, XCB_STACK_MODE_ABOVE});
+        // marco raises only a window it activates.
+        SendRootMessage(c_, w, "_NET_ACTIVE_WINDOW", {FromPager, XCB_CURRENT_TIME, XCB_NONE});
+        SendRootMessage(c_, w, "_NET_WM_STATE",
+                        {Remove, Atom(c_, "_NET_WM_STATE_DEMANDS_ATTENTION"), 0, FromPager});
+        xcb_flush(c_);
+    }
+
+    // The strip on every workspace again, should a window manager have moved it.
+    void KeepStrip() {
+        if (strip_ && strip_->isVisible() && strip_->windowHandle())
+            KeepOnEveryDesktop(xcb_window_t(strip_->windowHandle()->winId()));
+    }
     void Wanted(QPoint topLeft) { wanted_ = topLeft; }
+    // The window manager places the strip's band where it wants.
+    void BandDocked(bool docked) { bandDocked_ = docked; }
 
     // The free areas for these monitors and own band, read again only after
     // the desktop said they may have changed.
@@ -283,6 +317,8 @@ private:
                 changed_.start();
             } else if (notify.atom == Atom(c_, "_NET_WM_DESKTOP") && IsStrip(notify.window)) {
                 KeepOnEveryDesktop(notify.window);
+            } else if (notify.atom == Atom(c_, "_NET_FRAME_EXTENTS") && IsStrip(notify.window)) {
+                QTimer::singleShot(0, this, [this] { Guarded([this] { Replace(); }); });
             }
             break;
         }
@@ -308,6 +344,11 @@ private:
             Numbers(c_, w, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL);
         if (desktop.empty() || desktop.front() == AllDesktops)
             return;
+        // muffin names a workspace yet keeps a sticky window on all of them.
+        const std::vector<std::uint32_t> states = Numbers(c_, w, "_NET_WM_STATE", XCB_ATOM_ATOM);
+        if (std::find(states.begin(), states.end(), Atom(c_, "_NET_WM_STATE_STICKY")) !=
+            states.end())
+            return;
         qCInfo(lcDesktop) << "strip moved onto workspace" << desktop.front()
                           << "by the window manager: asked onto every workspace again";
         constexpr std::uint32_t FromPager = 2;
@@ -322,22 +363,31 @@ private:
     // that prevent focus stealing, and placed by their own rules: the strip
     // comes to the front, as a pager would ask, and back where it asked.
     void Mapped() {
-        if (!strip_ || !strip_->isVisible() || !strip_->windowHandle())
+        if (!strip_ || !strip_->isVisible())
             return;
-        if (strip_->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-            return;
-        const xcb_window_t w = xcb_window_t(strip_->windowHandle()->winId());
-        constexpr std::uint32_t FromPager = 2;
-        constexpr std::uint32_t Remove = 0;
-        SendRootMessage(c_, w, "_NET_RESTACK_WINDOW", {FromPager, XCB_NONE, XCB_STACK_MODE_ABOVE});
-        SendRootMessage(c_, w, "_NET_WM_STATE",
-                        {Remove, Atom(c_, "_NET_WM_STATE_DEMANDS_ATTENTION"), 0, FromPager});
-        xcb_flush(c_);
+        if (!strip_->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            BringToFront();
         QTimer::singleShot(100, this, [this] { Guarded([this] { Replace(); }); });
     }
 
     void Replace() {
-        if (!strip_ || !strip_->isVisible() || !wanted_ || strip_->pos() == *wanted_)
+        if (!strip_ || !strip_->isVisible() || !strip_->windowHandle() || bandDocked_)
+            return;
+        // awesome frames every window with a border, yet takes a window's
+        // own border width for the frame's.
+        const xcb_window_t w = xcb_window_t(strip_->windowHandle()->winId());
+        const std::vector<std::uint32_t> frame =
+            Numbers(c_, w, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+        if (std::any_of(frame.begin(), frame.end(), [](std::uint32_t e) { return e != 0; })) {
+            const std::uint32_t none = 0;
+            xcb_configure_window(c_, w, XCB_CONFIG_WINDOW_BORDER_WIDTH, &none);
+            xcb_flush(c_);
+            // The frame then shrinks about the window, and its new extents
+            // bring the place up again.
+            qCInfo(lcDesktop) << "window manager framed the strip: asked for no border";
+            return;
+        }
+        if (!wanted_ || strip_->pos() == *wanted_)
             return;
         qCInfo(lcDesktop) << "window manager placed the strip at" << strip_->pos() << "instead of"
                           << *wanted_ << ": moved back";
@@ -349,6 +399,7 @@ private:
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> watchers_;
     QPointer<QWidget> strip_;
     std::optional<QPoint> wanted_;
+    bool bandDocked_ = false;
     bool known_ = false;
     std::vector<Rect> free_;
     std::vector<Rect> monitorsKey_;
@@ -382,14 +433,51 @@ void X11Desktop::WatchMonitors(QObject* context, std::function<void()> onChange)
     QtDesktop::WatchMonitors(context, std::move(onChange));
 }
 
+bool X11Desktop::BandDocked(const QWidget& strip) const {
+    return sizesDocks_ && &strip == Strip() &&
+           strip.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// The whole monitor that shows the strip's content at `shown`.
+Rect X11Desktop::BandMonitor(QRect shown, bool topSide) const {
+    const MonitorLayout layout = QtDesktop::Monitors();
+    const StripPlace on = ShownPlace(layout, shown.x(), shown.width(), shown.height(), topSide);
+    return on.Monitor < 0 ? Rect{} : layout.Monitors[std::size_t(on.Monitor)];
+}
+
 void X11Desktop::PlaceStrip(QWidget& strip, QPoint topLeft, bool topSide) {
-    if (watch_ && &strip == Strip())
+    if (watch_ && &strip == Strip()) {
         watch_->Wanted(topLeft);
-    QtDesktop::PlaceStrip(strip, topLeft, topSide);
+        watch_->BandDocked(BandDocked(strip));
+    }
+    if (!BandDocked(strip)) {
+        QtDesktop::PlaceStrip(strip, topLeft, topSide);
+        return;
+    }
+    const Rect m = BandMonitor(QRect(topLeft, strip.size()), topSide);
+    strip.move(m.X, topLeft.y());
+    // The window manager docks the band at the edge its strut names when it
+    // is mapped: a new edge takes a new map, once the drag is over.
+    if (!bandTop_)
+        bandTop_ = topSide;
+    if (*bandTop_ != topSide && strip.isVisible() &&
+        QGuiApplication::mouseButtons() == Qt::NoButton) {
+        qCInfo(lcDesktop) << "strip's band mapped again for the" << (topSide ? "top" : "bottom");
+        bandTop_ = topSide;
+        strip.hide();
+        strip.show();
+    }
 }
 
 StripFrame X11Desktop::FrameStrip(QWidget& strip, QRect shown, bool topSide) {
-    const StripFrame frame = QtDesktop::FrameStrip(strip, shown, topSide);
+    StripFrame frame = QtDesktop::FrameStrip(strip, shown, topSide);
+    if (BandDocked(strip)) {
+        // Laid along the monitor's whole width (i3): the band is all the
+        // strip's background, its text at the strip's Left.
+        const Rect m = BandMonitor(shown, topSide);
+        if (m.Width > 0)
+            frame = {QSize(m.Width, shown.height()), QPoint(shown.x() - m.X, 0)};
+    }
     if (&strip == Strip())
         Reserve(strip, shown, topSide);
     return frame;
@@ -454,7 +542,9 @@ void X11Desktop::MakeStrip(QWidget& strip) {
         qCWarning(lcDesktop) << "no X connection from the toolkit: the strip gets no window hints";
         return;
     }
-    new OnShow(strip, SetStripHints);
+    new OnEvent(strip, QEvent::Show, SetStripHints);
+    // i3 lays every dock along its monitor's whole width.
+    sizesDocks_ = WindowManagerName(Connection()) == "i3";
     new PressWatch(&strip, *this);
     if (watch_)
         watch_->SetStrip(strip);
@@ -477,6 +567,8 @@ void SetInputFocus(const QWindow* window) {
 
 void X11Desktop::GiveFocus(QWidget& window) {
     QtDesktop::GiveFocus(window);
+    if (watch_ && &window == Strip())
+        watch_->BringToFront();
     SetInputFocus(window.windowHandle());
 }
 
@@ -489,7 +581,13 @@ void X11Desktop::DialogClosing(QWidget& dialog) {
 
 void X11Desktop::MakeStripDialog(QWidget& dialog) {
     QtDesktop::MakeStripDialog(dialog);
-    new OnShow(dialog, SetDialogHints);
+    new OnEvent(dialog, QEvent::Show, SetDialogHints);
+    // A window manager may take the strip along onto one workspace while the
+    // dialog is open, and refuse to let it go before the dialog does.
+    if (watch_)
+        new OnEvent(dialog, QEvent::Hide, [watch = watch_.get()](QWidget&) {
+            QTimer::singleShot(100, watch, [watch] { Guarded([watch] { watch->KeepStrip(); }); });
+        });
 }
 
 } // namespace orv

@@ -39,6 +39,8 @@ public:
 
 private:
     void Reserve(QWidget& strip, QRect shown, bool topSide);
+    bool BandDocked(const QWidget& strip) const;
+    Rect BandMonitor(QRect shown, bool topSide) const;
 
     // The strut last set on the strip's window, and its band in X pixels.
     struct Band {
@@ -49,6 +51,10 @@ private:
     };
     std::optional<Band> band_;
     std::unique_ptr<Watch> watch_;
+    // Whether the window manager lays docks along whole edges, and the edge
+    // the strip's band was last mapped at.
+    bool sizesDocks_ = false;
+    std::optional<bool> bandTop_;
 };
 
 } // namespace orv

@@ -57,12 +57,35 @@ Rect MostOf(const Rect& monitor, const std::vector<Rect>& areas) {
     return best ? ClippedToMonitor(monitor, *best) : monitor;
 }
 
-// The struts of every managed window but ours, asked for in one go.
+// The shown windows the window manager does not manage (awesome's bars).
+std::vector<std::uint32_t> Unmanaged(xcb_connection_t* c) {
+    std::vector<std::uint32_t> shown;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, Root(c)), nullptr);
+    if (!tree)
+        return shown;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    std::vector<std::pair<xcb_window_t, xcb_get_window_attributes_cookie_t>> asked;
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        asked.emplace_back(children[i], xcb_get_window_attributes(c, children[i]));
+    std::free(tree);
+    for (const auto& [w, cookie] : asked)
+        if (xcb_get_window_attributes_reply_t* a =
+                xcb_get_window_attributes_reply(c, cookie, nullptr)) {
+            if (a->override_redirect && a->map_state == XCB_MAP_STATE_VIEWABLE)
+                shown.push_back(w);
+            std::free(a);
+        }
+    return shown;
+}
+
+// The struts of every managed window and shown unmanaged one but ours, asked
+// for in one go.
 std::vector<Strut> OtherStruts(xcb_connection_t* c, ScreenSize screen) {
-    const std::vector<std::uint32_t> clients =
-        Numbers(c, Root(c), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+    std::vector<std::uint32_t> holders = Numbers(c, Root(c), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+    const std::vector<std::uint32_t> unmanaged = Unmanaged(c);
+    holders.insert(holders.end(), unmanaged.begin(), unmanaged.end());
     std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> asked;
-    for (std::uint32_t w : clients) {
+    for (std::uint32_t w : holders) {
         if (QWidget::find(WId(w)))
             continue;
         asked.emplace_back(

@@ -447,5 +447,8 @@ void TClockForm::ClockLabelMouseUp(Qt::MouseButton, QPoint) {
         return;
     EndMove();
     state_.Fields.DragX = 0;
+    // Where the window system docks a band only when it is mapped, the new
+    // edge takes effect now; elsewhere the strip stays where it is.
+    PlaceStrip(ShownAt());
     SaveSettings();
 }

@@ -459,6 +459,17 @@ TEST(Struts, ReadFromEitherPropertyAndHeldOnTheScreen) {
     const std::array<std::uint32_t, 12> back = StrutValues(*full);
     EXPECT_TRUE(std::equal(back.begin(), back.end(), std::begin(partial)));
 
+    // A bar that names no span holds its whole edge; one from column 0 to 1
+    // keeps its span.
+    const std::uint32_t noSpan[] = {0, 0, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::optional<Strut> bar = ReadStrut(noSpan, Screen1);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->TopStartX, 0);
+    EXPECT_EQ(bar->TopEndX, 1023);
+    EXPECT_EQ(bar->BottomEndX, 0);
+    const std::uint32_t firstColumn[] = {0, 0, 21, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+    EXPECT_EQ(ReadStrut(firstColumn, Screen1)->TopEndX, 1);
+
     const std::uint32_t odd[] = {1, 2, 3};
     EXPECT_FALSE(ReadStrut(odd, Screen1));
     EXPECT_FALSE(ReadStrut({}, Screen1));

@@ -10,8 +10,6 @@
 
 PANEL_H=30
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
 # The panel reserves its strip of the screen once the work area leaves it out.
 panel_reserved() {
     xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= 0, [0-9]*, $SCREEN_W, $((SCREEN_H - PANEL_H))"
@@ -78,8 +76,6 @@ expect_no_prop() {
     value=$(xprop -id "$1" "$2")
     [[ ! $value =~ $3 ]] || fail "window $1: $value matches /$3/"
 }
-
-viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 
 # The strip's hints: every desktop, no task button, no frame; a dock above
 # the others when asked, an ordinary window otherwise.
@@ -359,16 +355,6 @@ ordinary_stacking() {
 
 scenario_openbox_ordinary() { ordinary_stacking openbox; }
 scenario_xfwm4_ordinary() { ordinary_stacking xfwm4; }
-
-# frame_geometry ID: "x y width height" of the window with the frame the
-# window manager drew around it (xwininfo -frame gives the frame's corner
-# but the window's own size).
-frame_geometry() {
-    local x y w h l r t b
-    read -r x y w h <<<"$(geometry "$1")"
-    read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)"
-    echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
-}
 
 # box_beside_strip ID: the window's frame lies wholly between the strip at
 # the top and the bottom panel, centred on the rows they leave free.

@@ -4,6 +4,7 @@
 # Set-up for scenarios under a whole desktop on the test's own X server: a
 # private session bus, a window manager with its panel, and waits for the
 # panel's reservation. Sourced after lib.sh.
+# shellcheck disable=SC2034 # FREE_TOP and FREE_BOTTOM are for the scenarios
 
 # skip REASON: the scenario cannot run here; CTest counts it as skipped.
 skip() {
@@ -42,6 +43,18 @@ on_bus() {
     APP_PIDS+=("$!")
 }
 
+# frame_geometry ID: "x y width height" of the window with the frame the
+# window manager drew around it (xwininfo -frame gives the frame's corner
+# but the window's own size).
+frame_geometry() {
+    local x y w h l r t b
+    read -r x y w h <<<"$(geometry "$1")"
+    read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)"
+    echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
+}
+
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # work_area: "x y w h" of the first workspace's work area, as the window
@@ -55,12 +68,13 @@ work_area() {
 
 # reserved EDGE: the work area leaves out some rows at that edge.
 reserved() {
-    local x y w h
-    read -r x y w h <<<"$(work_area)" || return 1
+    local y h
+    read -r _ y _ h <<<"$(work_area)" || return 1
     [ -n "$h" ] || return 1
     case $1 in
     top) ((y > 0)) ;;
     bottom) ((y + h < SCREEN_H)) ;;
+    both) ((y > 0 && y + h < SCREEN_H)) ;;
     esac
 }
 
@@ -107,6 +121,39 @@ xfce4_panel_config() {
 XML
 }
 
+# quiet_settings: the desktop's settings from a file of the test's own, not
+# the user's dconf, with no animations (a click during one goes nowhere).
+quiet_settings() {
+    export GSETTINGS_BACKEND=keyfile
+    mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+    cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'KEYS'
+[org/cinnamon]
+enabled-applets=['panel1:left:0:menu@cinnamon.org', 'panel1:left:1:grouped-window-list@cinnamon.org', 'panel1:right:0:calendar@cinnamon.org']
+desktop-effects=false
+desktop-effects-workspace=false
+desktop-effects-change-size=false
+[org/cinnamon/desktop/interface]
+enable-animations=false
+[org/mate/interface]
+enable-animations=false
+KEYS
+}
+
+# bar_reserved: a shown window that is no client reserves rows at the top
+# (awesome's bar); FREE_TOP and FREE_BOTTOM are the rows it leaves free.
+bar_reserved() {
+    local w top
+    for w in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+        top=$(xprop -id "$w" _NET_WM_STRUT_PARTIAL 2>/dev/null | sed -n 's/.*= [0-9]*, [0-9]*, \([0-9]*\),.*/\1/p')
+        if [ -n "$top" ] && ((top > 0)) && xwininfo -id "$w" | grep -q IsViewable; then
+            FREE_TOP=$top
+            FREE_BOTTOM=$SCREEN_H
+            return 0
+        fi
+    done
+    return 1
+}
+
 # start_named_desktop NAME EDGE: the desktop NAME with its panel along EDGE
 # (where the panel can go there), up and reserving its rows; skips where it
 # cannot start.
@@ -120,6 +167,60 @@ start_named_desktop() {
         on_bus xfwm4 --compositor=off
         wait_for "$WAIT" wm_running || skip "xfwm4 did not start"
         on_bus xfce4-panel
+        ;;
+    mate)
+        need marco mate-panel
+        quiet_settings
+        on_bus marco --replace --no-composite
+        wait_for "$WAIT" wm_running || skip "marco did not start"
+        on_bus mate-panel
+        ;;
+    cinnamon)
+        need cinnamon
+        quiet_settings
+        on_bus cinnamon --replace
+        wait_for "$WAIT" wm_running || skip "cinnamon did not start"
+        # It takes the pointer now and then while its applets start.
+        sleep 3
+        ;;
+    lxqt)
+        need openbox lxqt-panel
+        on_bus openbox
+        wait_for "$WAIT" wm_running || skip "openbox did not start"
+        on_bus lxqt-panel
+        ;;
+    i3)
+        need i3 i3bar
+        # A bar along the bottom; nothing of the system's autostart.
+        mkdir -p "$XDG_CONFIG_HOME/i3"
+        printf '# i3 config file (v4)\nfont pango:monospace 8\nbar {\n    position bottom\n}\n' >"$XDG_CONFIG_HOME/i3/config"
+        on_bus i3 -c "$XDG_CONFIG_HOME/i3/config"
+        wait_for "$WAIT" wm_running || skip "i3 did not start"
+        # Its bar is a dock in its own dock area: no work area to wait for.
+        FREE_TOP=0
+        FREE_BOTTOM=$SCREEN_H
+        return
+        ;;
+    awesome)
+        need awesome
+        on_bus awesome
+        wait_for "$WAIT" wm_running || skip "awesome did not start"
+        # Its bar reserves its rows with a strut alone: no work area.
+        wait_for "$WAIT" bar_reserved || fail "awesome's bar reserves nothing"
+        return
+        ;;
+    icewm)
+        need icewm
+        on_bus icewm
+        wait_for "$WAIT" wm_running || skip "icewm did not start"
+        ;;
+    fluxbox)
+        need fluxbox
+        # No wallpaper: its setter would put up a message of its own.
+        mkdir -p "$HOME/.fluxbox"
+        echo 'background: none' >"$HOME/.fluxbox/overlay"
+        on_bus fluxbox
+        wait_for "$WAIT" wm_running || skip "fluxbox did not start"
         ;;
     *) fail "no desktop named $name" ;;
     esac
