@@ -24,7 +24,7 @@ if [ "${1:-}" = "--test" ]; then
     icewm fluxbox awesome i3-wm wmctrl
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     sway weston xwayland grim wl-clipboard wtype jq
-    qt6-translations-l10n x11-xkb-utils qt6-gtk-platformtheme
+    qt6-translations-l10n x11-xkb-utils qt6-gtk-platformtheme dbus-x11
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
   )
