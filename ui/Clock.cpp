@@ -96,7 +96,12 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     AddMenuItem("About1", TClockForm::tr("&About..."), &TClockForm::About1Click);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
     AddMenuItem("Exit1", TClockForm::tr("E&xit"), &TClockForm::Exit1Click);
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { orv::Guarded([this] { EndMove(); }); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this,
+            [this] { orv::Guarded([this] { EndMove(false); }); });
+    // Once the item chosen has run (Move), or nothing was chosen.
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] { orv::Guarded([this] { orv::RefocusStrip(*this); }); });
+    });
 
     // A new resolution or monitor layout would leave the strip in mid-air or
     // on no monitor at all; it follows its edge. The Left the user chose
@@ -119,7 +124,7 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     // The desktop's new colours, where the strip shows system colours: Qt
     // tells the application of them.
     qApp->installEventFilter(this);
-    new orv::ToolTipOnDemand(*Label(), [this] {
+    toolTip_ = new orv::ToolTipOnDemand(*Label(), [this] {
         const std::optional<orv::LocalDateTime> now = env_.Clock->Now();
         if (!now)
             return QString(); // a moment the clock cannot tell: no tip
@@ -221,6 +226,8 @@ void TClockForm::Timer1Timer() {
     // its caption and copies it only when it differs.
     orv::ComposeClockText(state_.Fields, *env_.Clock, env_.Separators, *env_.Resources, tickText_);
     Label()->SetLatin1Text(tickText_);
+    if (toolTip_)
+        toolTip_->Follow();
 }
 
 void TClockForm::FitWindowToText() {
@@ -350,9 +357,10 @@ void TClockForm::BeginMove() {
     // language, and as narrow as the strip is sure to be.
     Label()->setText(QStringLiteral("Drag me!"));
     SwapLabelColors();
+    orv::AnnounceStrip(*this);
 }
 
-void TClockForm::EndMove() {
+void TClockForm::EndMove(bool announce) {
     if (!state_.Fields.Moving)
         return;
     SwapLabelColors();
@@ -361,6 +369,8 @@ void TClockForm::EndMove() {
     // half ended (colours back, yet still moving).
     state_.Fields.Moving = false;
     Timer1Timer();
+    if (announce)
+        orv::AnnounceStrip(*this);
 }
 
 // Only what is drawn changes places; the state keeps the real colours.
