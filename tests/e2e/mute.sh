@@ -113,8 +113,9 @@ scenario_mute_accessibility_bus() {
     exit_via_menu
 }
 
-# A real session bus whose accessibility launcher has stopped, then one
-# whose accessibility bus itself has.
+# A real session bus whose accessibility launcher has stopped (the toolkit
+# would ask it whether a screen reader runs), then one whose accessibility
+# bus itself has.
 scenario_stopped_accessibility() {
     command -v import >/dev/null || fail "import is missing: install imagemagick"
     command -v dbus-run-session >/dev/null && [ -x "$BUS_LAUNCHER" ] ||
@@ -127,7 +128,6 @@ scenario_stopped_accessibility() {
     read -r -t 10 holder address <"$fifo" || fail "dbus-run-session gave no bus"
     APP_PIDS+=("$holder")
     export DBUS_SESSION_BUS_ADDRESS=$address GSETTINGS_BACKEND=memory
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     "$BUS_LAUNCHER" --launch-immediately >>"$E2E_DIR/bus.log" 2>&1 &
     launcher=$!
     APP_PIDS+=("$launcher")
@@ -142,7 +142,10 @@ scenario_stopped_accessibility() {
     exit_via_menu
     kill -CONT "$launcher"
 
+    # Asked whether a reader runs, the launcher says no; told one does, the
+    # toolkit goes to the accessibility bus.
     kill -STOP "$daemon"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     started=$(now_ms)
     start_app
     expect_ticking_strip "$started"
