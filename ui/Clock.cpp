@@ -3,6 +3,7 @@
 // The clock strip: its state, tick, fitting, docking, menu, keys and move mode.
 
 #include "Clock.h"
+
 #include "ui_Clock.h"
 
 #include "About.h"
@@ -14,6 +15,7 @@
 #include "Guard.h"
 #include "LatinKeys.h"
 #include "Logging.h"
+#include "PathBytes.h"
 #include "Platform.h"
 #include "Pref.h"
 #include "ProgramIcon.h"
@@ -252,6 +254,7 @@ void TClockForm::Dock() {
         qCInfo(lcDesktop).nospace()
             << "strip of " << Label()->width() << " pixels at Left " << left
             << (place.Fitted == orv::Fit::OffEveryMonitor ? " is on no monitor"
+                : place.Fitted == orv::Fit::BesidePanel   ? " lies under a panel"
                                                           : " runs past the right edge")
             << ": shown at " << place.Left << "," << place.Top << " on monitor " << place.Monitor
             << " (" << m.Width << "x" << m.Height << " at " << m.X << "," << m.Y << "); Left "
@@ -338,7 +341,8 @@ void TClockForm::PrefDlgOK(const orv::ClockState& edited) {
     SaveSettings();
 }
 
-void TClockForm::ShowAppException(const QString& message) {
+void TClockForm::ShowAppException(const QString& raw) {
+    const QString message = orv::BytesShownInWindow(raw);
     if (env_.ShowMessage) {
         env_.ShowMessage(message);
         return;
@@ -461,5 +465,8 @@ void TClockForm::ClockLabelMouseUp(Qt::MouseButton, QPoint) {
         return;
     EndMove();
     state_.Fields.DragX = 0;
+    // Where the window system docks a band only when it is mapped, the new
+    // edge takes effect now; elsewhere the strip stays where it is.
+    PlaceStrip(ShownAt());
     SaveSettings();
 }
