@@ -123,6 +123,9 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
 
     Label()->UseDesktop(Desktop());
     Label()->installEventFilter(this);
+    // The desktop's new colours, where the strip shows system colours: Qt
+    // tells the application of them.
+    qApp->installEventFilter(this);
     toolTip_ = new orv::ToolTipOnDemand(*Label(), [this] {
         const std::optional<orv::LocalDateTime> now = env_.Clock->Now();
         if (!now)
@@ -251,6 +254,7 @@ void TClockForm::Dock() {
         qCInfo(lcDesktop).nospace()
             << "strip of " << Label()->width() << " pixels at Left " << left
             << (place.Fitted == orv::Fit::OffEveryMonitor ? " is on no monitor"
+                : place.Fitted == orv::Fit::BesidePanel   ? " lies under a panel"
                                                           : " runs past the right edge")
             << ": shown at " << place.Left << "," << place.Top << " on monitor " << place.Monitor
             << " (" << m.Width << "x" << m.Height << " at " << m.X << "," << m.Y << "); Left "
@@ -384,6 +388,8 @@ void TClockForm::SwapLabelColors() {
 }
 
 bool TClockForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        orv::Guarded([this] { ApplyLabelColors(); });
     if (watched != Label())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -459,5 +465,8 @@ void TClockForm::ClockLabelMouseUp(Qt::MouseButton, QPoint) {
         return;
     EndMove();
     state_.Fields.DragX = 0;
+    // Where the window system docks a band only when it is mapped, the new
+    // edge takes effect now; elsewhere the strip stays where it is.
+    PlaceStrip(ShownAt());
     SaveSettings();
 }
