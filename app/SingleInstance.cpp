@@ -248,14 +248,14 @@ InstanceEnv InstanceEnv::FromProcess() {
     env.home = qgetenv("HOME");
     env.tmpDir = qgetenv("TMPDIR");
     env.systemRuntimeDir = "/run/user/" + QByteArray::number(::geteuid());
-    env.display = DisplayKey().toUtf8();
+    env.display = DisplayName().toUtf8();
     char host[256] = {};
     if (::gethostname(host, sizeof host - 1) == 0)
         env.hostName = host;
     return env;
 }
 
-QString DisplayKey(const InstanceEnv& env) {
+QString InstanceKey(const InstanceEnv& env) {
     if (env.display.startsWith(WaylandDisplayPrefix))
         return QString::fromLatin1(
             "wl-" + FileNamePart(env.display.mid(qsizetype(sizeof WaylandDisplayPrefix) - 1)));
@@ -321,7 +321,7 @@ QString ChooseInstanceFolder(const InstanceEnv& env, const QString& key) {
 
 InstancePlace FindInstancePlace(const InstanceEnv& env) {
     InstancePlace place;
-    place.key = DisplayKey(env);
+    place.key = InstanceKey(env);
     place.folder = ChooseInstanceFolder(env, place.key);
     return place;
 }

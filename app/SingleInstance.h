@@ -28,7 +28,7 @@ struct InstanceEnv {
     QByteArray cacheHome;        // XDG_CACHE_HOME
     QByteArray home;             // HOME
     QByteArray tmpDir;           // TMPDIR
-    QByteArray display;          // the desktop's DisplayKey(), after PrepareDesktopPlatform
+    QByteArray display;          // the desktop's DisplayName(), after PrepareDesktopPlatform
     QByteArray hostName;
 
     static InstanceEnv FromProcess();
@@ -37,12 +37,12 @@ struct InstanceEnv {
 // The display the strip will show on, as a file name: "x0" for ":0", ":0.0"
 // and "unix:0", "x10-host" for "host:10", "wl-_run_user_1000_wayland-1" for
 // a Wayland socket; empty when there is no display at all.
-QString DisplayKey(const InstanceEnv& env);
+QString InstanceKey(const InstanceEnv& env);
 
 // Where one display's copy keeps its lock and its socket.
 struct InstancePlace {
     QString folder; // empty when no private folder could be had
-    QString key;    // DisplayKey
+    QString key;    // InstanceKey
 
     QString LockPath() const;
     QString SocketPath() const;

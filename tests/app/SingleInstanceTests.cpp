@@ -426,7 +426,7 @@ void SingleInstanceTests::displayKey() {
     QFETCH(QString, key);
     orv::InstanceEnv env;
     env.display = display;
-    QCOMPARE(orv::DisplayKey(env), key);
+    QCOMPARE(orv::InstanceKey(env), key);
 }
 
 // The same user on the same display, the runtime folder and the socket
@@ -481,7 +481,7 @@ void SingleInstanceTests::everySpellingOfADisplayMeetsOneLock() {
         env.tmpDir = root;
         env.runtimeDir = runtime;
         env.systemRuntimeDir = rt;
-        env.display = orv::DisplayKeyFor(platform, ":0", wayland, runtime).toUtf8();
+        env.display = orv::DisplayNameFor(platform, ":0", wayland, runtime).toUtf8();
         return orv::FindInstancePlace(env);
     };
     const orv::InstancePlace first = place(rt, platform == "xcb" ? QByteArray() : "wayland-1");
