@@ -185,7 +185,9 @@ QString WhyNoDisplay(const QString& fatal) {
     orv::SetAppErrorHandler(PrintToStderr); // no box without a display
     if (running) {
         running->Server.reset();
-        running->Form.reset(); // the last save
+        if (running->Form)
+            running->Form->Shutdown(); // the last save
+        running->Form.reset();
         running->Lock.reset();
     }
     std::fflush(nullptr);
@@ -379,10 +381,14 @@ void EndClock(Running& state) {
     if (terminationRequested)
         orv::SetAppErrorHandler(PrintToStderr);
     StopAnsweringLaterStarts();
+    if (state.Form)
+        state.Form->Shutdown();
     state.Form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.Server.reset();
     state.SignalNotifier.reset();
+    // Qt objects all, to go before the application does.
+    state.Desktop.reset();
 }
 
 } // namespace

@@ -171,7 +171,7 @@ void MultiMonitorTests::startsOnTheMonitorHoldingLeft() {
                        : edge == Edge::Right ? m.right() + 1 - form.width()
                                              : left);
     QCOMPARE(form.y(), topSide ? m.top() : m.bottom() + 1 - form.height());
-    strip.Form.reset();
+    strip.End();
     QCOMPARE(SavedLeft(strip), QStringLiteral("Left=%1").arg(left));
 }
 
@@ -272,7 +272,7 @@ void MultiMonitorTests::monitorUnpluggedAndBack() {
         QCOMPARE(form.pos(), QPoint(chosen, primary.top()));
     else
         QCOMPARE(form.pos(), chosenPlace);
-    strip.Form.reset();
+    strip.End();
     QCOMPARE(SavedLeft(strip), QStringLiteral("Left=%1").arg(chosen));
 }
 
