@@ -16,6 +16,7 @@
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "Translations.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -249,8 +250,9 @@ bool ShowRunningStrip() {
         return false;
     ClockForm->show();
     ClockForm->raise();
-    ClockForm->activateWindow();
-    running->Desktop->RaiseModalDialog(); // a window manager may have hidden it
+    // A window manager may have hidden the open dialog.
+    if (!running->Desktop->RaiseModalDialog())
+        running->Desktop->GiveFocus(*ClockForm);
     return true;
 }
 
@@ -309,7 +311,7 @@ Start BecomePrimary(Running& state) {
 
 void NameApplication() {
     QApplication::setApplicationName(QStringLiteral("Orvane Pro"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("orvtimer"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(orv::DesktopEntryId));
     QApplication::setWindowIcon(orv::ProgramIcon());
 }
 

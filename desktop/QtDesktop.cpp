@@ -191,6 +191,11 @@ bool QtDesktop::RaiseModalDialog() {
     return true;
 }
 
+void QtDesktop::GiveFocus(QWidget& window) {
+    if (window.isVisible())
+        window.activateWindow();
+}
+
 StripFrame QtDesktop::FrameStrip(QWidget&, QRect shown, bool) {
     return {shown.size(), QPoint(0, 0)};
 }

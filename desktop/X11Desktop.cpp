@@ -271,6 +271,33 @@ void X11Desktop::MakeStrip(QWidget& strip) {
     new PressWatch(&strip, *this);
 }
 
+namespace {
+
+// Qt only asks the window manager, which refuses a dock the focus (openbox)
+// or names it active without focusing it (xfwm4).
+void SetInputFocus(const QWindow* window) {
+    xcb_connection_t* c = Connection();
+    if (!c || !window || !window->isVisible())
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window->winId()),
+                        XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
+} // namespace
+
+void X11Desktop::GiveFocus(QWidget& window) {
+    QtDesktop::GiveFocus(window);
+    SetInputFocus(window.windowHandle());
+}
+
+// A window manager that sees the focused dialog go gives the focus to a
+// window of its choice after whatever we asked for.
+void X11Desktop::DialogClosing(QWidget& dialog) {
+    if (dialog.isVisible() && dialog.windowHandle())
+        SetInputFocus(dialog.windowHandle()->transientParent());
+}
+
 void X11Desktop::MakeStripDialog(QWidget& dialog) {
     QtDesktop::MakeStripDialog(dialog);
     new OnShow(dialog, SetDialogHints);

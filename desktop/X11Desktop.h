@@ -13,6 +13,8 @@ class X11Desktop final : public QtDesktop {
 public:
     void MakeStrip(QWidget& strip) override;
     void MakeStripDialog(QWidget& dialog) override;
+    void GiveFocus(QWidget& window) override;
+    void DialogClosing(QWidget& dialog) override;
     int LatinKey(const QKeyEvent& event) const override; // X11Keys.cpp
     // A RENDER glyph set, drawn on the window's picture (X11GlyphSurface.cpp).
     std::unique_ptr<GlyphSurface> MakeGlyphSurface(QWindow& window) override;

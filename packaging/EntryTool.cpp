@@ -69,39 +69,39 @@ bool Translate(const std::vector<Language>& languages, const QString& text, QStr
     const QByteArray source = text.toUtf8();
     for (const Language& language : languages) {
         const QString translated = language.Translator->translate(Context, source.constData());
-        if (translated.isEmpty()) {
-            Fail(QStringLiteral("no %1 translation of \"%2\"").arg(language.Code, text));
-            out << translated;
-        }
-        return true;
+        if (translated.isEmpty())
+            return Fail(QStringLiteral("no %1 translation of \"%2\"").arg(language.Code, text));
+        out << translated;
     }
+    return true;
+}
 
-    bool Expand(const QStringList& lines, const std::vector<Language>& languages, QString& out) {
-        static const QRegularExpression entryLine(
-            QStringLiteral("^(GenericName|Comment|Keywords)=(.*)$"));
-        static const QRegularExpression xmlLine(
-            QStringLiteral("^(\\s*)<(summary|p|caption)>(.*)</\\2>$"));
-        for (const QString& line : lines) {
-            out += line + u'\n';
-            if (const auto m = entryLine.match(line); m.hasMatch()) {
-                QStringList texts;
-                if (!Translate(languages, m.captured(2), texts))
-                    return false;
-                for (std::size_t i = 0; i < languages.size(); ++i)
-                    out += QStringLiteral("%1[%2]=%3\n")
-                               .arg(m.captured(1), languages[i].Code, texts[qsizetype(i)]);
-            } else if (const auto x = xmlLine.match(line); x.hasMatch()) {
-                QStringList texts;
-                if (!Translate(languages, Unescaped(x.captured(3)), texts))
-                    return false;
-                for (std::size_t i = 0; i < languages.size(); ++i)
-                    out += QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>\n")
-                               .arg(x.captured(1), x.captured(2), languages[i].Code,
-                                    Escaped(texts[qsizetype(i)]));
-            }
+bool Expand(const QStringList& lines, const std::vector<Language>& languages, QString& out) {
+    static const QRegularExpression entryLine(
+        QStringLiteral("^(GenericName|Comment|Keywords)=(.*)$"));
+    static const QRegularExpression xmlLine(
+        QStringLiteral("^(\\s*)<(summary|p|caption)>(.*)</\\2>$"));
+    for (const QString& line : lines) {
+        out += line + u'\n';
+        if (const auto m = entryLine.match(line); m.hasMatch()) {
+            QStringList texts;
+            if (!Translate(languages, m.captured(2), texts))
+                return false;
+            for (std::size_t i = 0; i < languages.size(); ++i)
+                out += QStringLiteral("%1[%2]=%3\n")
+                           .arg(m.captured(1), languages[i].Code, texts[qsizetype(i)]);
+        } else if (const auto x = xmlLine.match(line); x.hasMatch()) {
+            QStringList texts;
+            if (!Translate(languages, Unescaped(x.captured(3)), texts))
+                return false;
+            for (std::size_t i = 0; i < languages.size(); ++i)
+                out += QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>\n")
+                           .arg(x.captured(1), x.captured(2), languages[i].Code,
+                                Escaped(texts[qsizetype(i)]));
         }
-        return true;
     }
+    return true;
+}
 
 } // namespace
 

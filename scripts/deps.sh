@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libxcb-render0-dev
   qt6-base-private-dev qt6-wayland libwayland-dev libwayland-bin wayland-protocols
   qt6-l10n-tools libxkbcommon-x11-dev
-  fonts-dejavu-core fonts-ipafont-gothic
+  fonts-dejavu-core fonts-ipafont-gothic fonts-wqy-microhei
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(

@@ -6,6 +6,7 @@
 
 #include "PathBytes.h"
 #include "SettingsLog.h"
+#include "Version.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -60,7 +61,7 @@ bool IsInstalled(const std::string& folder) {
         return false;
     const std::string prefix = folder.substr(0, folder.size() - bin.size() + 1);
     return Exists(prefix + "share/orvtimer") ||
-           Exists(prefix + "share/applications/orvtimer.desktop");
+           Exists(prefix + "share/applications/" + DesktopEntryId + ".desktop");
 }
 
 bool IsOwnedByUser(const std::string& folder) {

@@ -323,13 +323,16 @@ void TClockForm::About1Click() {
     AboutBox = new TAboutBox(Desktop(), nullptr);
     const DialogHandle<TAboutBox> box(AboutBox);
     box->exec();
+    Desktop().GiveFocus(*this);
 }
 
 void TClockForm::Preference1Click() {
     PrefDlg = new TPrefDlg(state_, Desktop(), *env_.Choosers,
                            [this](const orv::ClockState& edited) { PrefDlgOK(edited); });
     const DialogHandle<TPrefDlg> dialog(PrefDlg);
-    if (dialog->exec() == QDialog::Accepted)
+    const bool ok = dialog->exec() == QDialog::Accepted;
+    Desktop().GiveFocus(*this);
+    if (ok)
         FitWindowToText();
 }
 

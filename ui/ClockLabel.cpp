@@ -195,8 +195,13 @@ void ClockLabel::paintEvent(QPaintEvent* event) {
     Guarded([this, event] {
         if (line_.Dirty() || line_.Current().Text != text())
             LayOut();
-        if (event->region().contains(rect()))
+        if (event->region().contains(rect())) {
             presenter_->ForgetStale();
+            presenter_->PaintedWhole();
+        } else if (presenter_->ShowsOverWindow()) {
+            // What lies over the window goes when the label is painted whole.
+            update();
+        }
         QPainter painter(this);
         // The pen QStyle::drawItemText gives a label's text.
         painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));

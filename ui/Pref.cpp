@@ -93,7 +93,8 @@ std::uint8_t PickedRow(const QComboBox* list, std::uint8_t current) {
 
 TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Choosers& choosers,
                    OKHandler onOK, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()), choosers_(choosers),
+    : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()), desktop_(desktop),
+      choosers_(choosers),
       onOK_(std::move(onOK)), state_(state) {
     ui_->setupUi(this);
     orv::SetDialogFrame(*this, desktop);
@@ -123,6 +124,16 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Cho
     FillFormatList(ui_->TimeFmt, orv::TimeFormats);
     for (QComboBox* list : {ui_->DateFmt, ui_->TimeFmt})
         WidenForLongestItem(list, ui_->Label2->x());
+    // Lists that a long caption pushed right and that still want their
+    // width push the font and background column right in turn.
+    const int overflow =
+        std::max(ui_->DateFmt->geometry().right(), ui_->TimeFmt->geometry().right()) + 3 -
+        ui_->Label2->x();
+    if (overflow > 0)
+        for (QWidget* column :
+             {static_cast<QWidget*>(ui_->Label2), static_cast<QWidget*>(ui_->Label3),
+              static_cast<QWidget*>(ui_->BkgndColorPanel)})
+            column->move(column->x() + overflow, column->y());
 
     connect(ui_->BkgndColorPanel, &orv::ClickPanel::clicked, this,
             [this] { orv::Guarded([this] { BkgndColorPanelClick(); }); });
@@ -155,6 +166,11 @@ void TPrefDlg::FitTranslatedCaptions() {
         const int right = list->geometry().right();
         list->setGeometry(listLeft, list->y(), right + 1 - listLeft, list->height());
     }
+    // The check boxes may take the room up to the right column.
+    for (QCheckBox* box : {ui_->RscVisible, ui_->TopMost}) {
+        const int room = ui_->Label2->x() - 2 - box->x();
+        box->resize(std::max(box->width(), std::min(box->sizeHint().width(), room)), box->height());
+    }
     // The heading over the two panels reads on from "Font &".
     const int headingEnd = ui_->Label2->x() + ui_->Label2->sizeHint().width() +
                            ui_->Label2->fontMetrics().horizontalAdvance(u' ');
@@ -175,6 +191,11 @@ void TPrefDlg::FitTranslatedCaptions() {
 
 void TPrefDlg::reject() {
     done(2);
+}
+
+void TPrefDlg::done(int result) {
+    desktop_.DialogClosing(*this);
+    QDialog::done(result);
 }
 
 // ShortcutOverride reaches the dialog before the shortcut map and before the

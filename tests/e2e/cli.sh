@@ -103,9 +103,9 @@ ru_RU.UTF-8|Использование: orvtimer [параметры]|Полос
 zh_CN.UTF-8|用法：orvtimer [选项]|停靠在屏幕顶部或底部边缘的时钟条。|意外的参数“stray”。 用法：orvtimer [--help] [--version] [--autostart [on|off]]
 TABLE
     # What start-up says before the toolkit is up is in the language too.
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL='' LANG=de_DE.UTF-8 "$APP" -display :0.99 2>&1) &&
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL='' LANG=de_DE.UTF-8 "$APP" -display :59999 2>&1) &&
         fail "a display that is not there was taken"
-    [ "$out" = 'orvtimer: Anzeige „:0.99“ kann nicht geöffnet werden' ] ||
+    [ "$out" = 'orvtimer: Anzeige „:59999“ kann nicht geöffnet werden' ] ||
         fail "de_DE: no display says '$out'"
 }
 

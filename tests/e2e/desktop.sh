@@ -227,6 +227,99 @@ dialog_on_desktop() {
 scenario_openbox_dialog() { dialog_on_desktop openbox; }
 scenario_xfwm4_dialog() { dialog_on_desktop xfwm4; }
 
+# The X input focus and the window the window manager calls active.
+x_focus() { xdotool getwindowfocus 2>/dev/null; }
+active_window() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
+has_focus() { [ "$(x_focus)" = "$1" ]; }
+# focus_home ID: the window has the X focus and the window manager knows it.
+is_home() { has_focus "$1" && [ "$(active_window)" = "$(printf '0x%x' "$1")" ]; }
+
+# close_by WAY: closes the focused dialog by a key, Cancel or its close box,
+# typed to whatever has the focus.
+close_by() {
+    case $1 in
+    OK) xdotool key Return ;;
+    Cancel) xdotool key --delay 150 shift+Tab space ;; # the tab, then back to Cancel
+    Esc) xdotool key Escape ;;
+    close-box) xdotool key alt+F4 ;;
+    esac
+}
+
+# The keyboard alone, after one click on the strip: each dialog closed each
+# way gives the focus back to the strip, so that Shift+F10 opens its menu at
+# once; a chooser closed gives it back to the panel that opened it, not to
+# another program's window.
+focus_comes_home() {
+    start_desktop "$1" bottom
+    # Another program's window, to which a window manager may pass the focus.
+    xclock >"$E2E_DIR/xclock.log" 2>&1 &
+    APP_PIDS+=("$!")
+    wait_window '^xclock$' >/dev/null
+    write_ini
+    start_strip
+    click "$STRIP" 10 5 1
+    wait_for 5 is_home "$STRIP" || fail "a click left the focus on $(x_focus)"
+    local item title way dialog chooser
+    while IFS='|' read -r item title way; do
+        xdotool key shift+F10
+        wait_for 5 popup_open || fail "after the last dialog Shift+F10 opened no menu"
+        xdotool key "$item"
+        dialog=$(wait_window "^$title\$")
+        wait_for 5 has_focus "$dialog" || fail "$title opened without the focus"
+        close_by "$way"
+        wait_no_window "^$title\$" 5
+        wait_for 5 is_home "$STRIP" ||
+            fail "$title closed by $way: focus on $(x_focus), active $(active_window), strip $STRIP"
+        note "$title closed by $way: the strip has the focus"
+    done <<TABLE
+p|$TITLE  Preference|OK
+p|$TITLE  Preference|Cancel
+p|$TITLE  Preference|Esc
+p|$TITLE  Preference|close-box
+a|About $TITLE|OK
+a|About $TITLE|close-box
+TABLE
+    xdotool key shift+F10
+    wait_for 5 popup_open || fail "Shift+F10 opened no menu"
+    xdotool key p
+    dialog=$(wait_window "^$TITLE  Preference\$")
+    wait_for 5 has_focus "$dialog" || fail "the preferences opened without the focus"
+    for way in Escape Return; do
+        # Space reopens the chooser from the panel the focus came back to.
+        xdotool key alt+b
+        chooser=$(wait_window '^Select Color$' 5)
+        wait_for 5 has_focus "$chooser" || fail "the colour chooser opened without the focus"
+        xdotool key "$way"
+        wait_no_window '^Select Color$' 5
+        wait_for 5 has_focus "$dialog" || fail "colour chooser closed by $way: focus on $(x_focus)"
+        xdotool key space
+        chooser=$(wait_window '^Select Color$' 5)
+        xdotool key Escape
+        wait_no_window '^Select Color$' 5
+    done
+    wait_for 5 has_focus "$dialog" || fail "focus on $(x_focus) after the chooser"
+    xdotool key Return
+    wait_no_window "^$TITLE  Preference\$" 5
+    wait_for 5 is_home "$STRIP" || fail "focus on $(x_focus), active $(active_window)"
+    # A second start (what a desktop shortcut runs) fetches the focus from
+    # another program.
+    local other
+    other=$(wait_window '^xclock$')
+    focus "$other"
+    local strip_pid=$APP_PID
+    start_app
+    expect_exit "$APP_PID" "$WAIT"
+    APP_PID=$strip_pid
+    wait_for 5 is_home "$STRIP" || fail "a second start left the focus on $(x_focus)"
+    xdotool key shift+F10
+    wait_for 5 popup_open || fail "Shift+F10 opened no menu"
+    xdotool key x
+    expect_exit "$APP_PID" "$WAIT"
+}
+
+scenario_openbox_focus_home() { focus_comes_home openbox; }
+scenario_xfwm4_focus_home() { focus_comes_home xfwm4; }
+
 # The docking side is kept under a top panel that a window manager would
 # push the strip below.
 scenario_topside_restart() {

@@ -11,6 +11,7 @@
 #include "Profile.h"
 #include "Settings.h"
 #include "SettingsPath.h"
+#include "Version.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -740,7 +741,8 @@ TEST_P(SettingsHome, InstalledCopiesAndOthersFoldersKeepTheSettingsInTheConfigFo
     }
     if (layout == Layout::InstalledDesktopEntry) {
         ASSERT_EQ(::mkdir((share + "/applications").c_str(), 0755), 0);
-        WriteBytes(share + "/applications/orvtimer.desktop", "[Desktop Entry]\n");
+        WriteBytes(share + "/applications/" + orv::DesktopEntryId + ".desktop",
+                   "[Desktop Entry]\n");
     }
     const std::string exe = CopyChildTo(bin);
     if (layout == Layout::OthersFolder) {
