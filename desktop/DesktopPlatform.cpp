@@ -38,6 +38,7 @@ DisplaySituation LookAtDisplays() {
         s.WaylandReachable = offer.Reachable;
         s.LayerShell = offer.LayerShell;
         s.ServerDecorations = offer.ServerDecorations;
+        s.WaylandMute = offer.Mute;
     }
     return s;
 }
@@ -71,7 +72,9 @@ std::optional<const char*> PrepareDesktopPlatform(const QByteArray& platform,
         break;
     case Strip::XWayland:
         qCInfo(lcDesktop) << "Wayland session"
-                          << (situation.WaylandReachable ? "without layer shell" : "not reachable")
+                          << (situation.WaylandMute        ? "not answering"
+                              : situation.WaylandReachable ? "without layer shell"
+                                                           : "not reachable")
                           << ": XWayland, where the window hints dock the strip";
         break;
     case Strip::AsToday:

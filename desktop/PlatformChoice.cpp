@@ -43,6 +43,10 @@ PlatformChoice ChoosePlatform(const DisplaySituation& s) {
     const bool framed = s.WaylandReachable && s.ServerDecorations;
     if (!s.UserPlatform.isEmpty())
         return {Strip::AsUserChose, {}, framed && s.UserPlatform.startsWith("wayland")};
+    // As if it offered no layer shell; nor may the toolkit fall back on it.
+    if (s.WaylandMute)
+        return s.XDisplay ? PlatformChoice{Strip::XWayland, "xcb"}
+                          : PlatformChoice{Strip::None, {}};
     if (s.WaylandReachable && s.LayerShell) {
         // X11 stands by should the toolkit have no Wayland plugin.
         return {Strip::LayerShell, s.XDisplay ? "wayland;xcb" : "wayland", framed};

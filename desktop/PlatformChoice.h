@@ -16,6 +16,7 @@ struct DisplaySituation {
     bool LayerShell = false;        // and it offers zwlr_layer_shell_v1
     bool XDisplay = false;          // DISPLAY is set
     bool ServerDecorations = false; // the Wayland display frames windows itself
+    bool WaylandMute = false;       // a Wayland display took the connection and never answered
 };
 
 enum class Strip {
