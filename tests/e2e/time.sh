@@ -50,10 +50,12 @@ copy_until() {
 }
 
 # The last seconds of year 9999 and the first of 10000, past where 64-bit
-# nanoseconds end (2262): the date and the day name read right.
+# nanoseconds end (2262): the date and the day name read right. The copy's
+# clock runs twenty times as fast from its start, so that midnight comes
+# within seconds.
 scenario_far_date() {
     # A sanitized build starts slowly; it gets more of the year to do it in.
-    faked_clock "@9999-12-31 23:59:$((E2E_SLOW ? 10 : 50))"
+    faked_clock "@9999-12-31 23:5$((E2E_SLOW ? 5 : 9)):00 x20"
     write_ini DateFormat=YYMMDDWWW TimeFormat=HHMMSS
     start_strip
     local text
