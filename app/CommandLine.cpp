@@ -6,6 +6,8 @@
 #include "CommandLine.h"
 
 #include "Autostart.h"
+#include "LocaleText.h"
+#include "PathBytes.h"
 #include "SettingsPath.h"
 #include "Translations.h"
 #include "Version.h"
@@ -16,11 +18,10 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
-
-#include <unistd.h>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -37,11 +38,19 @@ int Answered() {
     return FailureExitCode;
 }
 
-// This executable's path as the kernel has it; the entry must start this copy.
-QByteArray ExecutablePath() {
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
-    return n > 0 && std::size_t(n) < sizeof path ? QByteArray(path, n) : QByteArray();
+// The entry must start this very copy, which must still be where the kernel
+// says it started from.
+std::optional<QString> TurnAutostartOnForThisCopy() {
+    std::string why;
+    std::optional<std::string> executable = orv::ExecutablePath(why);
+    if (executable && !orv::IsRunningExecutable(*executable)) {
+        why = *executable + " was deleted or replaced since this copy started";
+        executable.reset();
+    }
+    if (!executable)
+        return QCoreApplication::translate("orvtimer", "cannot tell where this executable is") +
+               QStringLiteral(": ") + orv::RawBytesForMessage(why);
+    return orv::TurnAutostartOn(*executable);
 }
 
 int AnswerAutostart(const QStringList& words) {
@@ -49,19 +58,11 @@ int AnswerAutostart(const QStringList& words) {
         std::printf("autostart: %s\n", orv::AutostartIsOn() ? "on" : "off");
         return Answered();
     }
-    const QString& word = words.first();
-    QString failure;
-    if (word == QLatin1String("on")) {
-        const QByteArray executable = ExecutablePath();
-        failure =
-            executable.isEmpty()
-                ? QCoreApplication::translate("orvtimer", "cannot tell where this executable is")
-                : orv::TurnAutostartOn(executable);
-    } else {
-        failure = orv::TurnAutostartOff();
-    }
-    if (!failure.isEmpty()) {
-        PrintToStderr(failure);
+    const std::optional<QString> failure = words.first() == QLatin1String("on")
+                                               ? TurnAutostartOnForThisCopy()
+                                               : orv::TurnAutostartOff();
+    if (failure) {
+        PrintToStderr(*failure);
         return FailureExitCode;
     }
     return 0;
@@ -90,7 +91,7 @@ QList<QCommandLineOption> ToolkitOptions() {
 } // namespace
 
 void PrintToStderr(const QString& message) {
-    std::fprintf(stderr, "orvtimer: %s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "orvtimer: %s\n", orv::TextForTheLocale(message).c_str());
 }
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, ToolkitChoices& toolkit) {
@@ -98,7 +99,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, ToolkitChoices& tool
         return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << orv::PathFromBytes(argv[i]); // an odd byte is echoed back as it came
     // For the translations; the usage line names the program as it is
     // installed, not as the path typed.
     static char name[] = "orvtimer";
@@ -157,16 +158,18 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, ToolkitChoices& tool
         return Answered();
     }
     if (parser.isSet(help)) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        std::printf("\n%s\n", QCoreApplication::translate("orvtimer", "Settings file: %1")
-                                  .arg(QString::fromLocal8Bit(orv::PrintableSettingsFilePath()))
-                                  .toLocal8Bit()
-                                  .constData());
+        const QString settings =
+            QCoreApplication::translate("orvtimer", "Settings file: %1")
+                .arg(orv::RawBytesForMessage(orv::PrintableSettingsFilePath()));
+        std::fputs(orv::TextForTheLocale(parser.helpText(), orv::Lines::Many).c_str(), stdout);
+        std::printf("\n%s\n", orv::TextForTheLocale(settings).c_str());
         return Answered();
     }
     if (parser.isSet(autostart))
         return AnswerAutostart(words);
-    toolkit.Platform = parser.value(QStringLiteral("platform")).toLocal8Bit();
-    toolkit.Display = parser.value(QStringLiteral("display")).toLocal8Bit();
+    toolkit.Platform =
+        QByteArray::fromStdString(orv::PathToBytes(parser.value(QStringLiteral("platform"))));
+    toolkit.Display =
+        QByteArray::fromStdString(orv::PathToBytes(parser.value(QStringLiteral("display"))));
     return std::nullopt;
 }

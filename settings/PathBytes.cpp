@@ -37,4 +37,12 @@ std::string PathToBytes(const QString& path) {
     return bytes;
 }
 
+QString RawBytesForMessage(std::string_view bytes) {
+    QString raw;
+    raw.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char b : bytes)
+        raw.append(QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(b))));
+    return raw;
+}
+
 } // namespace orv

@@ -16,4 +16,9 @@ namespace orv {
 QString PathFromBytes(std::string_view bytes);
 std::string PathToBytes(const QString& path);
 
+// Bytes to be printed as they are inside a message of other text: every
+// byte b, even ASCII, becomes the lone surrogate U+DC00 + b, which the
+// printer of the message writes back as b, whatever the locale's encoding.
+QString RawBytesForMessage(std::string_view bytes);
+
 } // namespace orv

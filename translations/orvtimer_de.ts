@@ -415,10 +415,6 @@
         <translation>der Pfad des Programms lässt sich in keinem Autostart-Eintrag angeben: %1</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>Ordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>

@@ -375,10 +375,6 @@
         <translation>la ruta del ejecutable no puede figurar en una entrada de inicio automático: %1</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>no se puede crear la carpeta %1</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>no se puede escribir %1: %2</translation>
     </message>

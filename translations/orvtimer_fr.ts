@@ -375,10 +375,6 @@
         <translation>le chemin de l’exécutable ne peut pas figurer dans une entrée de démarrage automatique : %1</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>impossible de créer le dossier %1</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>impossible d’écrire %1 : %2</translation>
     </message>

@@ -375,10 +375,6 @@
         <translation>il percorso dell&apos;eseguibile non può comparire in una voce di avvio automatico: %1</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>impossibile creare la cartella %1</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>impossibile scrivere %1: %2</translation>
     </message>

@@ -415,10 +415,6 @@
         <translation>実行ファイルのパスを自動起動エントリに書けません: %1</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>フォルダー %1 を作成できません</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
     </message>

@@ -375,10 +375,6 @@
         <translation>실행 파일의 경로를 자동 시작 항목에 적을 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>%1 폴더를 만들 수 없습니다</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>

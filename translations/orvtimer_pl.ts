@@ -375,10 +375,6 @@
         <translation>ścieżki pliku wykonywalnego nie da się zapisać we wpisie automatycznego uruchamiania: %1</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>nie można utworzyć katalogu %1</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>nie można zapisać %1: %2</translation>
     </message>

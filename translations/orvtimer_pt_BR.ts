@@ -375,10 +375,6 @@
         <translation>o caminho do executável não pode constar em uma entrada de início automático: %1</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>não é possível criar a pasta %1</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>não é possível gravar %1: %2</translation>
     </message>

@@ -375,10 +375,6 @@
         <translation>путь исполняемого файла нельзя указать в записи автозапуска: %1</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>не удаётся создать каталог %1</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>не удаётся записать %1: %2</translation>
     </message>

@@ -375,10 +375,6 @@
         <translation>可执行文件的路径无法写入自动启动项: %1</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>无法创建文件夹 %1</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2</source>
         <translation>无法写入 %1: %2</translation>
     </message>

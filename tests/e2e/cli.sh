@@ -109,6 +109,22 @@ TABLE
         fail "de_DE: no display says '$out'"
 }
 
+# -display and -style are Qt's, as in any Qt program: with DISPLAY unset the
+# strip opens on the display named, and a second start naming it finds it.
+scenario_qt_options() {
+    local display=$DISPLAY second
+    env -u DISPLAY "$APP" -display "$display" -style fusion >>"$E2E_DIR/app.log" 2>&1 &
+    APP_PID=$!
+    APP_PIDS+=("$APP_PID")
+    STRIP=$(wait_window "^$TITLE\$")
+    env -u DISPLAY "$APP" --display="$display" >>"$E2E_DIR/app.log" 2>&1 &
+    second=$!
+    APP_PIDS+=("$second")
+    expect_exit "$second" "$WAIT"
+    one_strip || fail "the second start made a strip of its own"
+    exit_via_menu
+}
+
 # The single instance speaks over a plain socket: no network library is loaded.
 scenario_no_network_library() {
     local libs

@@ -275,6 +275,11 @@ void LanguageTests::textsInTheUsersLanguage() {
     // Day names and patterns as in every language.
     QCOMPARE(strip.Label()->text(),
              QStringLiteral("   97/03/15/Sat  02:05:09 pm  U:85%  G:72%   "));
+    // So is move mode's text.
+    strip.Trigger("Move1");
+    QCOMPARE(strip.Label()->text(), QStringLiteral("Drag me!"));
+    QTest::keyClick(strip.Form.get(), Qt::Key_Escape);
+    QVERIFY(strip.Label()->text() != QStringLiteral("Drag me!"));
 
     orv::QtDesktop desktop;
     orv::test::StandInChoosers choosers;
