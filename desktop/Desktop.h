@@ -33,7 +33,9 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    // The monitors, whole (panels included): the strip lies on their very edges.
+    // The monitors, whole (panels included), and what the desktop's panels
+    // leave free of each, without the strip's own reserved band: the strip
+    // lies on the edges of those free parts.
     virtual MonitorLayout Monitors() const = 0;
 
     // Calls `onChange` when a monitor is added, removed, changes size or

@@ -15,11 +15,27 @@
 #include <QString>
 
 #include <cstdlib>
+#include <string>
+
+#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcDesktop, "orv.desktop", QtWarningMsg)
 
 namespace orv {
 namespace {
+
+// A session bus named, or the one libdbus finds of itself in the runtime
+// folder; only with neither would it start one.
+bool HasSessionBus() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address)
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime)
+        return false;
+    struct stat bus {};
+    return stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode);
+}
 
 DisplaySituation LookAtDisplays() {
     DisplaySituation s;
@@ -61,6 +77,11 @@ std::optional<const char*> PrepareDesktopPlatform(const QByteArray& platform,
     // themselves; Qt leaves a surface without one for a window that bypasses
     // the window manager only when asked to.
     setenv("QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT", "1", 0);
+    // With no session bus libdbus would start one for the X display, which
+    // outlives the clock (dbus-launch and its daemon). The clock has no
+    // business of its own on the bus: it does without.
+    if (!HasSessionBus())
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     const DisplaySituation situation = LookAtDisplays();
     const PlatformChoice choice = ChoosePlatform(situation);
     switch (choice.Kind) {

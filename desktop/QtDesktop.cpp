@@ -49,7 +49,8 @@ QMargins AssumedFrame(const QWidget& window) {
 // message box lays itself out only then).
 class BesideStrip final : public QObject {
 public:
-    BesideStrip(QWidget& dialog, QWidget* strip) : QObject(&dialog), strip_(strip) {
+    BesideStrip(QWidget& dialog, QWidget* strip, const Desktop& desktop)
+        : QObject(&dialog), strip_(strip), desktop_(desktop) {
         dialog.installEventFilter(this);
     }
 
@@ -98,7 +99,7 @@ private:
             const QRect g = strip_->frameGeometry();
             strip = {g.x(), g.y(), g.width(), g.height()};
         }
-        const Point corner = DialogPlace(ScreenLayout(), strip, outer.width(), outer.height());
+        const Point corner = DialogPlace(desktop_.Monitors(), strip, outer.width(), outer.height());
         qCDebug(lcDesktop) << "dialog" << window.windowTitle() << "of" << outer << "with its frame"
                            << "placed at" << corner.X << corner.Y << "beside the strip at"
                            << strip.X << strip.Y << strip.Width << strip.Height;
@@ -111,6 +112,7 @@ private:
     }
 
     QPointer<QWidget> strip_;
+    const Desktop& desktop_;
     QMargins frame_;
     QSize size_;
 };
@@ -176,7 +178,7 @@ void QtDesktop::MakeStripDialog(QWidget& dialog) {
         dialog.winId();
         dialog.windowHandle()->setTransientParent(strip_->windowHandle());
     }
-    new BesideStrip(dialog, strip_);
+    new BesideStrip(dialog, strip_, *this);
 }
 
 bool QtDesktop::RaiseModalDialog() {

@@ -21,4 +21,9 @@ std::string PathToBytes(const QString& path);
 // printer of the message writes back as b, whatever the locale's encoding.
 QString RawBytesForMessage(std::string_view bytes);
 
+// A message for a window, which cannot show those bytes: each byte of
+// RawBytesForMessage or PathFromBytes that is no ASCII as \xHH, an ASCII
+// one as itself, a lone surrogate of anything else as U+FFFD.
+QString BytesShownInWindow(const QString& message);
+
 } // namespace orv

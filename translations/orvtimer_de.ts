@@ -248,10 +248,6 @@
         <translation>Hintergrundfarbe: klicken, oder Leertaste oder Alt+B drücken</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
         <source>Opens the color chooser for the background of the clock (Alt+B).</source>
         <translation>Öffnet die Farbauswahl für den Hintergrund der Uhr (Alt+B).</translation>
     </message>
@@ -260,12 +256,16 @@
         <translation>Schrift: klicken, oder Leertaste oder Alt+F drücken</translation>
     </message>
     <message>
-        <source>Font</source>
-        <translation>Schrift</translation>
-    </message>
-    <message>
         <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
         <translation>Öffnet die Schriftauswahl für den Text der Uhr (Alt+F); zeigt die gewählte Schrift.</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
     </message>
 </context>
 <context>

@@ -240,20 +240,12 @@
         <translation>Color de fondo: pulse, o pulse Espacio o Alt+B</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Color de fondo</translation>
-    </message>
-    <message>
         <source>Opens the color chooser for the background of the clock (Alt+B).</source>
         <translation>Abre el selector del color de fondo del reloj (Alt+B).</translation>
     </message>
     <message>
         <source>Font: click, or press Space or Alt+F</source>
         <translation>Tipo de letra: pulse, o pulse Espacio o Alt+F</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Tipo de letra</translation>
     </message>
     <message>
         <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
@@ -266,6 +258,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rojo %1, verde %2, azul %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
     </message>
 </context>
 <context>

@@ -240,20 +240,12 @@
         <translation>Couleur de fond : cliquez, ou appuyez sur Espace ou Alt+B</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Couleur de fond</translation>
-    </message>
-    <message>
         <source>Opens the color chooser for the background of the clock (Alt+B).</source>
         <translation>Ouvre le choix de la couleur de fond de l’horloge (Alt+B).</translation>
     </message>
     <message>
         <source>Font: click, or press Space or Alt+F</source>
         <translation>Police : cliquez, ou appuyez sur Espace ou Alt+F</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Police</translation>
     </message>
     <message>
         <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
@@ -266,6 +258,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rouge %1, vert %2, bleu %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
     </message>
 </context>
 <context>

@@ -240,20 +240,12 @@
         <translation>Colore di sfondo: fare clic, o premere Spazio o Alt+B</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Colore di sfondo</translation>
-    </message>
-    <message>
         <source>Opens the color chooser for the background of the clock (Alt+B).</source>
         <translation>Apre la scelta del colore di sfondo dell&apos;orologio (Alt+B).</translation>
     </message>
     <message>
         <source>Font: click, or press Space or Alt+F</source>
         <translation>Carattere: fare clic, o premere Spazio o Alt+F</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Carattere</translation>
     </message>
     <message>
         <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
@@ -266,6 +258,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rosso %1, verde %2, blu %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
     </message>
 </context>
 <context>

@@ -248,10 +248,6 @@
         <translation>背景色: クリックするか、Space または Alt+B を押します</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>背景色</translation>
-    </message>
-    <message>
         <source>Opens the color chooser for the background of the clock (Alt+B).</source>
         <translation>時計の背景色を選ぶダイアログを開きます (Alt+B)。</translation>
     </message>
@@ -260,12 +256,16 @@
         <translation>フォント: クリックするか、Space または Alt+F を押します</translation>
     </message>
     <message>
-        <source>Font</source>
-        <translation>フォント</translation>
-    </message>
-    <message>
         <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
         <translation>時計の文字のフォントを選ぶダイアログを開きます (Alt+F)。選んだフォントを表示します。</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>赤 %1、緑 %2、青 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1、%2 ポイント</translation>
     </message>
 </context>
 <context>

@@ -240,20 +240,12 @@
         <translation>배경색: 클릭하거나 Space 또는 Alt+B를 누르십시오</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>배경색</translation>
-    </message>
-    <message>
         <source>Opens the color chooser for the background of the clock (Alt+B).</source>
         <translation>시계 배경색 선택 창을 엽니다 (Alt+B).</translation>
     </message>
     <message>
         <source>Font: click, or press Space or Alt+F</source>
         <translation>글꼴: 클릭하거나 Space 또는 Alt+F를 누르십시오</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>글꼴</translation>
     </message>
     <message>
         <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
@@ -266,6 +258,14 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>빨강 %1, 초록 %2, 파랑 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2pt</translation>
     </message>
 </context>
 <context>

@@ -240,20 +240,12 @@
         <translation>Kolor tła: kliknij albo naciśnij Spację lub Alt+B</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Kolor tła</translation>
-    </message>
-    <message>
         <source>Opens the color chooser for the background of the clock (Alt+B).</source>
         <translation>Otwiera wybór koloru tła zegara (Alt+B).</translation>
     </message>
     <message>
         <source>Font: click, or press Space or Alt+F</source>
         <translation>Czcionka: kliknij albo naciśnij Spację lub Alt+F</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Czcionka</translation>
     </message>
     <message>
         <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
@@ -266,6 +258,14 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>czerwony %1, zielony %2, niebieski %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
     </message>
 </context>
 <context>

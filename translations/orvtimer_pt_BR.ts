@@ -240,20 +240,12 @@
         <translation>Cor de fundo: clique, ou pressione Espaço ou Alt+B</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Cor de fundo</translation>
-    </message>
-    <message>
         <source>Opens the color chooser for the background of the clock (Alt+B).</source>
         <translation>Abre a escolha da cor de fundo do relógio (Alt+B).</translation>
     </message>
     <message>
         <source>Font: click, or press Space or Alt+F</source>
         <translation>Fonte: clique, ou pressione Espaço ou Alt+F</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Fonte</translation>
     </message>
     <message>
         <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
@@ -266,6 +258,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>vermelho %1, verde %2, azul %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
     </message>
 </context>
 <context>

@@ -240,20 +240,12 @@
         <translation>Цвет фона: щёлкните или нажмите Пробел или Alt+B</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Цвет фона</translation>
-    </message>
-    <message>
         <source>Opens the color chooser for the background of the clock (Alt+B).</source>
         <translation>Открывает выбор цвета фона часов (Alt+B).</translation>
     </message>
     <message>
         <source>Font: click, or press Space or Alt+F</source>
         <translation>Шрифт: щёлкните или нажмите Пробел или Alt+F</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Шрифт</translation>
     </message>
     <message>
         <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
@@ -266,6 +258,14 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>красный %1, зелёный %2, синий %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 пт</translation>
     </message>
 </context>
 <context>

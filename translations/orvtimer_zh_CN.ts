@@ -240,20 +240,12 @@
         <translation>背景颜色: 单击，或按空格键或 Alt+B</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>背景颜色</translation>
-    </message>
-    <message>
         <source>Opens the color chooser for the background of the clock (Alt+B).</source>
         <translation>打开时钟背景颜色的选择 (Alt+B)。</translation>
     </message>
     <message>
         <source>Font: click, or press Space or Alt+F</source>
         <translation>字体: 单击，或按空格键或 Alt+F</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>字体</translation>
     </message>
     <message>
         <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
@@ -266,6 +258,14 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>红 %1，绿 %2，蓝 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1，%2 磅</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,9 @@ TAboutBox::TAboutBox(orv::Desktop& desktop, QWidget* parent) : QDialog(parent), 
             label->move(std::max(4, label->x() - over), label->y());
     }
 
+    // A reader opening the box hears the name and the version first.
+    setAccessibleName(windowTitle() + QStringLiteral(", ") + ui.Version->text());
+
     ui.OKButton->SetKind(orv::ButtonKind::Ok);
     ui.OKButton->setFocus();
     connect(ui.OKButton, &QPushButton::clicked, this, &TAboutBox::accept);

@@ -26,6 +26,7 @@ class TClockForm;
 
 namespace orv {
 class Choosers;
+class ToolTipOnDemand;
 class Desktop;
 struct SettingsPlace;
 } // namespace orv
@@ -86,7 +87,8 @@ private:
     void PrefDlgOK(const orv::ClockState& edited);
     void ShowAppException(const QString& message);
     void BeginMove();
-    void EndMove();
+    // Ended by the menu opening, the mode ends unannounced: the menu speaks.
+    void EndMove(bool announce = true);
     void SwapLabelColors();
     void ClockLabelMouseDown(Qt::MouseButton button, QPoint at);
     void ClockLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint at);
@@ -111,6 +113,7 @@ private:
 
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    orv::ToolTipOnDemand* toolTip_ = nullptr;
 };
 
 // The one clock window while it exists.

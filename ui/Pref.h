@@ -41,6 +41,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -50,6 +51,7 @@ private:
     void FormKeyDown(const QKeyEvent& key);
 
     void FitTranslatedCaptions();
+    void FitPage();
     void ShowBackground(orv::Color color);
     void ShowSampleFont(const orv::FontDesc& font);
 
