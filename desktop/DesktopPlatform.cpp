@@ -142,8 +142,8 @@ std::unique_ptr<Desktop> MakeDesktop() {
 }
 
 QString DisplayName() {
-    return DisplayNameFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
-                         qgetenv("XDG_RUNTIME_DIR"));
+    return DisplayNameFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
+                          qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_RUNTIME_DIR"));
 }
 
 bool SaysDisplayLost(const QString& toolkitMessage) {

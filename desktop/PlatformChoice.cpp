@@ -68,7 +68,7 @@ const char* NoStripMessage() {
 }
 
 QString DisplayNameFor(const QByteArray& platform, const QByteArray& display,
-                      const QByteArray& waylandDisplay, const QByteArray& runtimeDir) {
+                       const QByteArray& waylandDisplay, const QByteArray& runtimeDir) {
     // The first of a list is the platform chosen; Qt's default is X11.
     const QByteArray first = platform.split(';').constFirst().trimmed();
     if (first.isEmpty() || first.startsWith("xcb"))

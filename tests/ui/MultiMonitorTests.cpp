@@ -31,10 +31,9 @@ using orv::test::IniText;
 using orv::test::Strip;
 
 TClockForm& StartAt(Strip& strip, int left, bool topSide) {
-    orv::test::WriteBytes(strip.Path,
-                          IniText({QStringLiteral("Left=%1").arg(left),
-                                   QStringLiteral("TopSide=%1").arg(topSide ? 1 : 0)})
-                              .toStdString());
+    orv::test::WriteBytes(strip.Path, IniText({QStringLiteral("Left=%1").arg(left),
+                                               QStringLiteral("TopSide=%1").arg(topSide ? 1 : 0)})
+                                          .toStdString());
     return strip.Start();
 }
 
