@@ -263,7 +263,7 @@ enum class Start { Clock, HandedOver, GaveUp };
 // its strip, or it neither answers nor ends.
 Start BecomePrimary(Running& state) {
     state.Place = orv::FindInstancePlace(orv::InstanceEnv::FromProcess());
-    if (state.Place.folder.isEmpty()) {
+    if (state.Place.Folder.isEmpty()) {
         PrintToStderr(Said(QT_TRANSLATE_NOOP(
             "orvtimer", "no private folder for the single-instance lock; another copy may start")));
         return Start::Clock;
