@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
         } else if (command == "press" || command == "release") {
             if (++i >= argc || Button(argv[i]) < 0)
                 Usage("no such button");
-            zwlr_virtual_pointer_v1_button(pointer, Now(), static_cast<std::uint32_t>(Button(argv[i])),
+            zwlr_virtual_pointer_v1_button(pointer, Now(),
+                                           static_cast<std::uint32_t>(Button(argv[i])),
                                            command == "press" ? WL_POINTER_BUTTON_STATE_PRESSED
                                                               : WL_POINTER_BUTTON_STATE_RELEASED);
             zwlr_virtual_pointer_v1_frame(pointer);
