@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <xcb/xcb.h>
 
@@ -121,6 +123,11 @@ QByteArray WindowManagerName(xcb_connection_t* c) {
     return QByteArray(reinterpret_cast<const char*>(name.data()), qsizetype(name.size()));
 }
 
+// GNOME Shell's window manager and those built on it.
+bool IsMutter(const QByteArray& windowManager) {
+    return windowManager == "GNOME Shell" || windowManager.startsWith("Mutter");
+}
+
 // _NET_WM_STATE of a window not yet mapped, with `add` joined to what Qt
 // put there (above, modal).
 void AddStates(xcb_connection_t* c, xcb_window_t w, const std::vector<std::uint32_t>& add) {
@@ -154,6 +161,25 @@ enum : std::uint32_t {
     MwmDecorMenu = 16,
 };
 
+// Mutter and KWin map a window below the focused one when it asks for no
+// focus or when its user time is older than the focused window's: an
+// ordinary strip started from a terminal would lie hidden behind it. Mapped
+// with the X server's time of now, it appears as a program just started does.
+void MapAsJustStarted(QWidget& strip) {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    QScreen* screen = strip.screen();
+    if (!native || !screen)
+        return;
+    using SetTime = void (*)(QScreen*, xcb_timestamp_t);
+    // The toolkit hands its functions out under one generic type.
+    const auto setTime = reinterpret_cast<SetTime>(
+        reinterpret_cast<void (*)()>(native->nativeResourceFunctionForScreen("setapptime")));
+    const auto now = static_cast<xcb_timestamp_t>(
+        reinterpret_cast<quintptr>(native->nativeResourceForScreen("gettimestamp", screen)));
+    if (setTime && now != XCB_CURRENT_TIME)
+        setTime(screen, now);
+}
+
 void SetStripHints(QWidget& strip) {
     xcb_connection_t* c = Connection();
     if (!c)
@@ -166,6 +192,13 @@ void SetStripHints(QWidget& strip) {
     // without a frame (Qt's Motif hints), on every desktop, out of taskbars
     // and pagers.
     const bool onTop = strip.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const QByteArray windowManager = WindowManagerName(c);
+    const bool asStarted = !onTop && (IsMutter(windowManager) || windowManager == "KWin");
+    strip.setAttribute(Qt::WA_ShowWithoutActivating, !asStarted);
+    // The toolkit copies the attribute to the native window only as it makes it.
+    strip.windowHandle()->setProperty("_q_showWithoutActivating", !asStarted);
+    if (asStarted)
+        MapAsJustStarted(strip);
     SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
                 Atoms(c, {onTop ? "_NET_WM_WINDOW_TYPE_DOCK" : "_NET_WM_WINDOW_TYPE_NORMAL"}));
     SetProperty(c, w, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {AllDesktops});
@@ -190,6 +223,17 @@ void SetDialogHints(QWidget& dialog) {
     if (windowManager == "Openbox")
         SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
                     Atoms(c, {"_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_DIALOG"}));
+    // KWin ignores the Motif hints for both too, and lets any dialog be
+    // minimised; a utility window it offers only a close button.
+    if (windowManager == "KWin")
+        SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
+                    Atoms(c, {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_DIALOG"}));
+    // Mutter pins a modal dialog of one of its windows to the middle of that
+    // window's top edge, wherever the dialog asks to be: over the strip, or
+    // over the dialog it came from. Without a window of ours to stand for,
+    // the dialog keeps the place beside the strip.
+    if (IsMutter(windowManager))
+        dialog.windowHandle()->setTransientParent(nullptr);
     SetProperty(c, w, "_MOTIF_WM_HINTS", Atom(c, "_MOTIF_WM_HINTS"),
                 {MwmFlagFunctions | MwmFlagDecorations, MwmFuncMove | MwmFuncClose,
                  MwmDecorBorder | MwmDecorTitle | MwmDecorMenu, 0, 0});
