@@ -14,6 +14,11 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 Q_LOGGING_CATEGORY(lcDesktop, "orv.desktop", QtWarningMsg)
@@ -21,7 +26,33 @@ Q_LOGGING_CATEGORY(lcDesktop, "orv.desktop", QtWarningMsg)
 namespace orv {
 namespace {
 
-DisplaySituation LookAtDisplays() {
+// Whether the X server of DISPLAY refuses a connection, and its reason,
+// which libxcb writes to stderr: caught there, it joins our one line.
+bool XDisplayRefuses(QByteArray& reason) {
+    int pipeEnds[2];
+    const bool caught = ::pipe2(pipeEnds, O_NONBLOCK | O_CLOEXEC) == 0;
+    const int savedStderr = caught ? ::dup(STDERR_FILENO) : -1;
+    if (savedStderr >= 0)
+        ::dup2(pipeEnds[1], STDERR_FILENO);
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    const bool refused = xcb_connection_has_error(x) != 0;
+    xcb_disconnect(x);
+    if (savedStderr >= 0) {
+        ::dup2(savedStderr, STDERR_FILENO);
+        ::close(savedStderr);
+    }
+    if (caught) {
+        ::close(pipeEnds[1]);
+        char text[512];
+        const ssize_t got = ::read(pipeEnds[0], text, sizeof text);
+        ::close(pipeEnds[0]);
+        if (got > 0)
+            reason = QByteArray(text, got).trimmed().split('\n').constFirst().trimmed();
+    }
+    return refused;
+}
+
+DisplaySituation LookAtDisplays(QByteArray& xRefusal) {
     DisplaySituation s;
     s.UserPlatform = qgetenv("QT_QPA_PLATFORM");
     s.WaylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -39,6 +70,9 @@ DisplaySituation LookAtDisplays() {
         s.LayerShell = offer.LayerShell;
         s.ServerDecorations = offer.ServerDecorations;
     }
+    // Asked before the toolkit, which would fall back on a plain Wayland window.
+    if (AskXDisplay(s))
+        s.XRefused = XDisplayRefuses(xRefusal);
     return s;
 }
 
@@ -53,7 +87,8 @@ std::optional<QString> PrepareDesktopPlatform() {
     // themselves; Qt leaves a surface without one for a window that bypasses
     // the window manager only when asked to.
     setenv("QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT", "1", 0);
-    const DisplaySituation situation = LookAtDisplays();
+    QByteArray xRefusal;
+    const DisplaySituation situation = LookAtDisplays(xRefusal);
     const PlatformChoice choice = ChoosePlatform(situation);
     switch (choice.Kind) {
     case Strip::AsUserChose:
@@ -73,6 +108,9 @@ std::optional<QString> PrepareDesktopPlatform() {
     case Strip::None:
         qCInfo(lcDesktop) << "Wayland display with neither layer shell nor XWayland";
         return NoStripMessage();
+    case Strip::XRefused:
+        qCInfo(lcDesktop) << "Wayland display without layer shell whose XWayland refused us";
+        return XRefusedMessage(qgetenv("DISPLAY"), xRefusal);
     }
     if (!choice.Platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice.Platform);

@@ -49,9 +49,16 @@ PlatformChoice ChoosePlatform(const DisplaySituation& s) {
     }
     if (s.WaylandReachable && !s.XDisplay)
         return {Strip::None, {}};
+    if (s.WaylandReachable && s.XRefused)
+        return {Strip::XRefused, {}};
+    // No Wayland to fall back on: there it would be a plain window, no strip.
     if ((s.WaylandReachable || s.WaylandSession) && s.XDisplay)
-        return {Strip::XWayland, "xcb;wayland"};
+        return {Strip::XWayland, "xcb"};
     return {Strip::AsToday, {}};
+}
+
+bool AskXDisplay(const DisplaySituation& s) {
+    return s.UserPlatform.isEmpty() && s.WaylandReachable && !s.LayerShell && s.XDisplay;
 }
 
 QString NoStripMessage() {
@@ -60,6 +67,16 @@ QString NoStripMessage() {
         "protocol, and this Wayland display offers neither: turn on XWayland in the "
         "compositor (Debian: apt install xwayland) so that DISPLAY is set, or use a "
         "compositor with layer shell (sway, KDE Plasma, Hyprland, river, labwc, Wayfire)");
+}
+
+QString XRefusedMessage(const QByteArray& display, const QByteArray& reason) {
+    const QString why =
+        reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(reason));
+    return QStringLiteral(
+               "the strip needs XWayland on this Wayland display, which has no wlr layer-shell "
+               "protocol, and the X display \"%1\" refused the connection%2: start the strip "
+               "from the desktop's own session, where DISPLAY and XAUTHORITY name its XWayland")
+        .arg(QString::fromLocal8Bit(display), why);
 }
 
 QString DisplayKeyFor(const QByteArray& platform, const QByteArray& display,

@@ -16,6 +16,7 @@ struct DisplaySituation {
     bool LayerShell = false;        // and it offers zwlr_layer_shell_v1
     bool XDisplay = false;          // DISPLAY is set
     bool ServerDecorations = false; // the Wayland display frames windows itself
+    bool XRefused = false;          // asked only there: the X display of DISPLAY refused us
 };
 
 enum class Strip {
@@ -24,6 +25,7 @@ enum class Strip {
     XWayland,    // X11 through XWayland, with the window hints
     AsToday,     // nothing to decide: the toolkit's default (X11)
     None,        // neither X11 nor a layer shell: the strip cannot run
+    XRefused,    // no layer shell, and XWayland refused the connection: it cannot run either
 };
 
 struct PlatformChoice {
@@ -39,6 +41,13 @@ PlatformChoice ChoosePlatform(const DisplaySituation& situation);
 
 // The line that says why the strip cannot run here and how to get it to.
 QString NoStripMessage();
+// The same where XWayland, at `display`, refused the connection for the
+// reason it gave (may be empty).
+QString XRefusedMessage(const QByteArray& display, const QByteArray& reason);
+
+// Whether the X display DISPLAY names is worth asking: only where a Wayland
+// compositor without layer shell leaves XWayland as the one way.
+bool AskXDisplay(const DisplaySituation& situation);
 
 // The display a strip runs on, for one strip per display: DISPLAY for X11,
 // "wayland:" and the socket's resolved path for Wayland (WAYLAND_DISPLAY,

@@ -42,15 +42,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {{}, true, true, true, true},
                    Strip::LayerShell,
                    "wayland;xcb"},
-        ChoiceCase{"no_layer_shell_xwayland",
-                   {{}, true, true, false, true},
-                   Strip::XWayland,
-                   "xcb;wayland"},
+        ChoiceCase{
+            "no_layer_shell_xwayland", {{}, true, true, false, true}, Strip::XWayland, "xcb"},
+        ChoiceCase{"no_layer_shell_xwayland_refused",
+                   {{}, true, true, false, true, false, true},
+                   Strip::XRefused,
+                   ""},
         ChoiceCase{"no_layer_shell_no_x", {{}, true, true, false, false}, Strip::None, ""},
         ChoiceCase{"wayland_session_unreachable_x",
                    {{}, true, false, false, true},
                    Strip::XWayland,
-                   "xcb;wayland"},
+                   "xcb"},
         ChoiceCase{"wayland_session_unreachable_no_x",
                    {{}, true, false, false, false},
                    Strip::AsToday,
@@ -70,6 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{
             "user_offscreen", {"offscreen", false, false, false, false}, Strip::AsUserChose, ""}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.Name); });
+
+// The X display is asked before the toolkit only where XWayland is the one
+// way to a strip: elsewhere the toolkit's own failure says enough.
+TEST(AskXDisplay, OnlyOnAWaylandDisplayWithoutLayerShell) {
+    EXPECT_TRUE(AskXDisplay({{}, true, true, false, true}));
+    EXPECT_FALSE(AskXDisplay({{}, true, true, true, true}));     // layer shell
+    EXPECT_FALSE(AskXDisplay({{}, true, false, false, true}));   // no Wayland answered
+    EXPECT_FALSE(AskXDisplay({{}, false, false, false, true}));  // plain X11
+    EXPECT_FALSE(AskXDisplay({{}, true, true, false, false}));   // no DISPLAY
+    EXPECT_FALSE(AskXDisplay({"xcb", true, true, false, true})); // the user's choice
+}
 
 // Shared-memory buffers alone (no GL stack) only where Qt opens Wayland and
 // the compositor frames the dialogs, whoever chose the platform.
@@ -107,6 +120,14 @@ TEST(NoStripMessage, NamesWhatIsMissingAndHowToGetIt) {
     EXPECT_FALSE(message.contains(QLatin1Char('\n')));
     for (const char* word : {"X11", "XWayland", "layer-shell", "xwayland", "DISPLAY"})
         EXPECT_TRUE(message.contains(QLatin1String(word))) << word;
+}
+
+TEST(XRefusedMessage, OneLineWithTheDisplayAndTheServersReason) {
+    const QString withReason = XRefusedMessage(":1", "Authorization required");
+    EXPECT_FALSE(withReason.contains(QLatin1Char('\n')));
+    for (const char* word : {"XWayland", "\":1\"", "(Authorization required)", "XAUTHORITY"})
+        EXPECT_TRUE(withReason.contains(QLatin1String(word))) << word;
+    EXPECT_FALSE(XRefusedMessage(":1", "").contains(QLatin1String("()")));
 }
 
 struct KeyCase {
