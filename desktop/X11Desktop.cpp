@@ -18,6 +18,8 @@
 
 #include <xcb/xcb.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -303,7 +305,35 @@ private:
     Desktop& desktop_;
 };
 
+// Xlib's handler of a lost connection, which may not return.
+using XlibLostHandler = int (*)(void* display);
+XlibLostHandler xlibLostBefore = nullptr;
+
+int OnXlibConnectionLost(void* display) {
+    // In the toolkit's words, which start the orderly end: the last save,
+    // then exit 0, before GTK's handler would end the process with 1.
+    qWarning("The X11 connection broke: a library's own connection to the display was lost");
+    return xlibLostBefore ? xlibLostBefore(display) : 0;
+}
+
+// The platform theme of a GNOME session (GTK's) opens an X connection of
+// its own, and when the display goes, it may be first to see it.
+void WatchXlibConnections() {
+    using SetHandler = XlibLostHandler (*)(XlibLostHandler);
+    static bool watching = false;
+    // Xlib is there only as the toolkit loaded it: no link of our own to it.
+    auto* set = reinterpret_cast<SetHandler>(::dlsym(RTLD_DEFAULT, "XSetIOErrorHandler"));
+    if (watching || !set)
+        return;
+    watching = true;
+    xlibLostBefore = set(OnXlibConnectionLost);
+}
+
 } // namespace
+
+X11Desktop::X11Desktop() {
+    WatchXlibConnections();
+}
 
 void X11Desktop::MakeStrip(QWidget& strip) {
     QtDesktop::MakeStrip(strip);

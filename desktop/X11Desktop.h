@@ -11,6 +11,9 @@ namespace orv {
 
 class X11Desktop final : public QtDesktop {
 public:
+    // Call after the toolkit has started: it watches the X connections of
+    // the libraries the toolkit loaded too (see X11Desktop.cpp).
+    X11Desktop();
     void MakeStrip(QWidget& strip) override;
     void MakeStripDialog(QWidget& dialog) override;
     int LatinKey(const QKeyEvent& event) const override; // X11Keys.cpp
