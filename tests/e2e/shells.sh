@@ -286,6 +286,7 @@ ordinary_after_dialogs() {
     pref_ok Tab
     wait_for 5 on_every_desktop || fail "after a second dialog the strip is on one desktop only"
     expect_ini "$@" TopMost=0
+    note "the strip stays on every desktop after the dialogs"
     exit_via_menu x
 }
 
@@ -298,11 +299,13 @@ restart_and_end() {
     maxed=$MAXED
     wait_for 5 is_active "$maxed" ||
         fail "the maximised window does not have the focus: $(xprop -root _NET_ACTIVE_WINDOW)"
+    note "started again over the focused window"
     start_strip
     wait_for 5 stacked_above "$STRIP" "$maxed" ||
         fail "the new strip is under the focused window: $(xprop -root _NET_CLIENT_LIST_STACKING)"
     local pid=$APP_PID
     rm -f "$INI"
+    note "the display ends"
     kill -TERM "$END_PID"
     expect_exit "$pid" "$WAIT"
     expect_ini "$@" TopMost=0
@@ -408,6 +411,7 @@ scenario_kwin_x11() {
 
 shells_init() {
     e2e_init "$1"
+    export QT_LOGGING_RULES='orv.*.info=true'
     trap shells_cleanup EXIT
 }
 
