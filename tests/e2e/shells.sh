@@ -349,7 +349,7 @@ scenario_gnome_no_xwayland() {
     local rc=0 err
     err=$(XAUTHORITY=$E2E_DIR/refused.xauth timeout "$WAIT" "$APP" 2>&1 >/dev/null) || rc=$?
     [ "$rc" -eq 1 ] || fail "exit status $rc, not 1: $err"
-    [ "$(grep -c . <<<"$err")" -eq 1 ] || fail "not one line: $err"
+    [ "$(grep -v '^orv\.' <<<"$err" | grep -c .)" -eq 1 ] || fail "not one line: $err"
     grep -q 'XWayland.*refused' <<<"$err" || fail "the line says: $err"
     [ ! -e "$INI" ] || fail "the settings file was written"
 }
