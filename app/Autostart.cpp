@@ -4,10 +4,16 @@
 
 #include "Autostart.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "FileWalk.h"
+#include "PathBytes.h"
+#include "SettingsPath.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace orv {
 namespace {
@@ -25,17 +31,21 @@ QByteArray ExecArgument(const QByteArray& path) {
     return quoted.replace("\\", "\\\\");
 }
 
+QString NoHome() {
+    return QCoreApplication::translate("orvtimer", "no home folder to keep the autostart entry in");
+}
+
+// `format` names the entry, then why not, in English like the system's reasons.
+QString Refusal(const char* format, const std::string& path, const std::string& why) {
+    return QCoreApplication::translate("orvtimer", format)
+        .arg(RawBytesForMessage(path), RawBytesForMessage(why));
+}
+
 } // namespace
 
-QString AutostartEntryPath() {
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(config)) {
-        const QString home = qEnvironmentVariable("HOME");
-        if (!QDir::isAbsolutePath(home))
-            return {};
-        config = home + QStringLiteral("/.config");
-    }
-    return config + QStringLiteral("/autostart/orvtimer.desktop");
+std::string AutostartEntryPath() {
+    const std::string config = ConfigHome();
+    return config.empty() ? config : config + "/autostart/orvtimer.desktop";
 }
 
 QByteArray AutostartEntry(const QByteArray& executable) {
@@ -54,36 +64,55 @@ QByteArray AutostartEntry(const QByteArray& executable) {
            "NoDisplay=true\n";
 }
 
-QString TurnAutostartOn(const QByteArray& executable) {
-    const QString path = AutostartEntryPath();
-    if (path.isEmpty())
-        return QStringLiteral("no home folder to keep the autostart entry in");
-    const QByteArray entry = AutostartEntry(executable);
+std::optional<QString> TurnAutostartOn(const std::string& executable) {
+    const std::string path = AutostartEntryPath();
+    if (path.empty())
+        return NoHome();
+    const QByteArray entry = AutostartEntry(QByteArray::fromStdString(executable));
     if (entry.isEmpty())
-        return QStringLiteral("the executable's path cannot be named in an autostart entry: ") +
-               QFile::decodeName(executable);
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return QStringLiteral("cannot make the folder ") + QFileInfo(path).path();
-    // Written whole or not at all: a session never reads half an entry.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() || !file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return {};
+        return QCoreApplication::translate(
+                   "orvtimer", "the executable's path cannot be named in an autostart entry: %1")
+            .arg(RawBytesForMessage(executable));
+    const WalkedPath walked = WalkPath(path, MakeFolders::Yes);
+    std::optional<std::string> why = WhyNotReplaceable(walked);
+    if (!why)
+        why = ReplaceFile(walked, std::string_view(entry.constData(), entry.size()));
+    if (why)
+        return Refusal(QT_TRANSLATE_NOOP("orvtimer", "cannot write %1: %2"), path, *why);
+    return std::nullopt;
 }
 
-QString TurnAutostartOff() {
-    const QString path = AutostartEntryPath();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return {};
-    QFile file(path);
-    if (!file.remove())
-        return QStringLiteral("cannot remove %1: %2").arg(path, file.errorString());
-    return {};
+std::optional<QString> TurnAutostartOff() {
+    const std::string path = AutostartEntryPath();
+    if (path.empty())
+        return NoHome();
+    const WalkedPath entry = WalkPath(path, MakeFolders::No, LastLink::Keep);
+    if (entry.FolderMissing || (entry.Stopped.empty() && !entry.Node))
+        return std::nullopt;
+    std::optional<std::string> why;
+    if (!entry.Stopped.empty())
+        why = entry.Stopped;
+    else if (entry.ThroughLink && entry.FolderOwner != ::geteuid())
+        why = "a link leads into " + entry.Path.substr(0, entry.Path.rfind('/')) +
+              ", another user's folder";
+    else if (!AutostartIsOn())
+        why = WhyNotReplaceable(WalkPath(path))
+                  .value_or(entry.Path + " is not a regular file of the user's own");
+    else if (::unlinkat(entry.Folder.Get(), entry.Name.c_str(), 0) != 0)
+        why = std::strerror(errno);
+    if (why)
+        return Refusal(QT_TRANSLATE_NOOP("orvtimer", "cannot remove %1: %2"), path,
+                       *why + "; left as it is");
+    return std::nullopt;
 }
 
 bool AutostartIsOn() {
-    const QString path = AutostartEntryPath();
-    return !path.isEmpty() && QFileInfo::exists(path);
+    const std::string path = AutostartEntryPath();
+    if (path.empty())
+        return false;
+    const WalkedPath walked = WalkPath(path);
+    return walked.Stopped.empty() && walked.Node && S_ISREG(walked.Node->st_mode) &&
+           (!walked.ThroughLink || walked.Node->st_uid == ::geteuid());
 }
 
 } // namespace orv

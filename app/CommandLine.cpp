@@ -6,20 +6,22 @@
 #include "CommandLine.h"
 
 #include "Autostart.h"
+#include "LocaleText.h"
+#include "PathBytes.h"
 #include "SettingsPath.h"
 #include "Translations.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QList>
 #include <QStringList>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
-
-#include <unistd.h>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -36,11 +38,19 @@ int Answered() {
     return FailureExitCode;
 }
 
-// This executable's path as the kernel has it; the entry must start this copy.
-QByteArray ExecutablePath() {
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
-    return n > 0 && std::size_t(n) < sizeof path ? QByteArray(path, n) : QByteArray();
+// The entry must start this very copy, which must still be where the kernel
+// says it started from.
+std::optional<QString> TurnAutostartOnForThisCopy() {
+    std::string why;
+    std::optional<std::string> executable = orv::ExecutablePath(why);
+    if (executable && !orv::IsRunningExecutable(*executable)) {
+        why = *executable + " was deleted or replaced since this copy started";
+        executable.reset();
+    }
+    if (!executable)
+        return QCoreApplication::translate("orvtimer", "cannot tell where this executable is") +
+               QStringLiteral(": ") + orv::RawBytesForMessage(why);
+    return orv::TurnAutostartOn(*executable);
 }
 
 int AnswerAutostart(const QStringList& words) {
@@ -48,48 +58,71 @@ int AnswerAutostart(const QStringList& words) {
         std::printf("autostart: %s\n", orv::AutostartIsOn() ? "on" : "off");
         return Answered();
     }
-    const QString& word = words.first();
-    QString failure;
-    if (word == QLatin1String("on")) {
-        const QByteArray executable = ExecutablePath();
-        failure =
-            executable.isEmpty()
-                ? QCoreApplication::translate("orvtimer", "cannot tell where this executable is")
-                : orv::TurnAutostartOn(executable);
-    } else {
-        failure = orv::TurnAutostartOff();
-    }
-    if (!failure.isEmpty()) {
-        PrintToStderr(failure);
+    const std::optional<QString> failure = words.first() == QLatin1String("on")
+                                               ? TurnAutostartOnForThisCopy()
+                                               : orv::TurnAutostartOff();
+    if (failure) {
+        PrintToStderr(*failure);
         return FailureExitCode;
     }
     return 0;
 }
 
+// The options every Qt program takes, left to the toolkit, which reads them
+// from the command line itself; hidden from --help like in other programs.
+QList<QCommandLineOption> ToolkitOptions() {
+    QList<QCommandLineOption> options;
+    for (const char* name :
+         {"display", "platform", "platformpluginpath", "platformtheme", "plugin", "style",
+          "stylesheet", "session", "geometry", "qwindowgeometry", "title", "qwindowtitle", "icon",
+          "qwindowicon", "name", "visual", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options << option;
+    }
+    for (const char* name : {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options << option;
+    }
+    return options;
+}
+
 } // namespace
 
 void PrintToStderr(const QString& message) {
-    std::fprintf(stderr, "orvtimer: %s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "orvtimer: %s\n", orv::TextForTheLocale(message).c_str());
 }
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, ToolkitChoices& toolkit) {
     if (argc <= 1)
         return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    // For the translations, and to name the executable in the usage line.
+        arguments << orv::PathFromBytes(argv[i]); // an odd byte is echoed back as it came
+    // For the translations; the usage line names the program as it is
+    // installed, not as the path typed.
+    static char name[] = "orvtimer";
+    static char* appArgv[] = {name, nullptr};
     int appArgc = 1;
-    const QCoreApplication app(appArgc, argv);
+    const QCoreApplication app(appArgc, appArgv);
     orv::InstallTranslations();
     QCommandLineParser parser;
+    // "-display :1" is one option with its value, as in every Qt program,
+    // not the letters d, i, s, p, l, a and y.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(ToolkitOptions());
     parser.setApplicationDescription(QCoreApplication::translate(
         "orvtimer", "A clock strip docked to the top or bottom edge of the screen."));
     // Not addHelpOption: its --help-all lists the toolkit's options, which this program refuses.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("orvtimer", "Displays this help."));
     parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
+    // Not addVersionOption: its text is Qt's, in another register than ours in some languages.
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("orvtimer", "Displays version information."));
+    parser.addOption(version);
     const QCommandLineOption autostart(
         QStringLiteral("autostart"),
         QCoreApplication::translate(
@@ -125,14 +158,18 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         return Answered();
     }
     if (parser.isSet(help)) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        std::printf("\n%s\n", QCoreApplication::translate("orvtimer", "Settings file: %1")
-                                  .arg(QString::fromLocal8Bit(orv::PrintableSettingsFilePath()))
-                                  .toLocal8Bit()
-                                  .constData());
+        const QString settings =
+            QCoreApplication::translate("orvtimer", "Settings file: %1")
+                .arg(orv::RawBytesForMessage(orv::PrintableSettingsFilePath()));
+        std::fputs(orv::TextForTheLocale(parser.helpText(), orv::Lines::Many).c_str(), stdout);
+        std::printf("\n%s\n", orv::TextForTheLocale(settings).c_str());
         return Answered();
     }
     if (parser.isSet(autostart))
         return AnswerAutostart(words);
+    toolkit.Platform =
+        QByteArray::fromStdString(orv::PathToBytes(parser.value(QStringLiteral("platform"))));
+    toolkit.Display =
+        QByteArray::fromStdString(orv::PathToBytes(parser.value(QStringLiteral("display"))));
     return std::nullopt;
 }

@@ -212,6 +212,17 @@ void CloseFd(int& fd) {
     fd = -1;
 }
 
+// Whether `fd` became ready for `events` within `ms`; a signal does not cut
+// the wait short.
+bool WaitFor(int fd, short events, const std::function<int()>& ms) {
+    for (;;) {
+        pollfd ready{fd, events, 0};
+        const int n = ::poll(&ready, 1, ms());
+        if (n >= 0 || errno != EINTR)
+            return n > 0;
+    }
+}
+
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -734,9 +745,8 @@ Answer AskRunningCopyToShow(const InstancePlace& place, std::chrono::millisecond
             sent += std::size_t(n);
             continue;
         }
-        pollfd writable{fd, POLLOUT, 0};
-        if (n < 0 && (errno == EINTR || (errno == EAGAIN && remainingMs() > 0 &&
-                                         ::poll(&writable, 1, remainingMs()) > 0)))
+        if (n < 0 && (errno == EINTR ||
+                      (errno == EAGAIN && remainingMs() > 0 && WaitFor(fd, POLLOUT, remainingMs))))
             continue;
         CloseFd(fd);
         return Answer::None;
@@ -750,9 +760,8 @@ Answer AskRunningCopyToShow(const InstancePlace& place, std::chrono::millisecond
             answer.append(chunk, got);
             continue;
         }
-        pollfd readable{fd, POLLIN, 0};
-        if (got < 0 && (errno == EINTR || (errno == EAGAIN && remainingMs() > 0 &&
-                                           ::poll(&readable, 1, remainingMs()) > 0)))
+        if (got < 0 && (errno == EINTR ||
+                        (errno == EAGAIN && remainingMs() > 0 && WaitFor(fd, POLLIN, remainingMs))))
             continue;
         break; // hung up (the copy is ending), broken, or out of patience
     }

@@ -16,6 +16,7 @@
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "Translations.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -24,12 +25,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -95,9 +98,11 @@ void OnTerminationSignal(int) {
 }
 
 void CatchTerminationSignals() {
+    // Restarted, a save's system calls never see the grace timer go off.
     struct sigaction graceOver {};
     graceOver.sa_handler = OnGraceOver;
     sigemptyset(&graceOver.sa_mask);
+    graceOver.sa_flags = SA_RESTART;
     ::sigaction(SIGALRM, &graceOver, nullptr);
     sigevent expiry{};
     expiry.sigev_notify = SIGEV_SIGNAL;
@@ -140,22 +145,31 @@ struct HeldMessage {
     QString text;
 };
 
+// The toolkit may call the handler from any of its threads.
 QtMessageHandler toolkitHandler = nullptr;
-bool openingDisplay = false;
-bool endingForLostDisplay = false;
-std::vector<HeldMessage> heldMessages;
+std::atomic<bool> openingDisplay = false;
+std::atomic<bool> endingForLostDisplay = false;
+std::mutex heldMessagesMutex;
+std::vector<HeldMessage> heldMessages; // under heldMessagesMutex
+
+// What start-up says, in the user's language even before the toolkit is up.
+QString Said(const char* text) {
+    return orv::Translate("orvtimer", text);
+}
 
 QString WhyNoDisplay(const QString& fatal) {
+    const std::lock_guard guard(heldMessagesMutex);
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return QStringLiteral("no display to show the clock on (DISPLAY is not set)");
+        return Said(
+            QT_TRANSLATE_NOOP("orvtimer", "no display to show the clock on (DISPLAY is not set)"));
     for (const HeldMessage& held : heldMessages)
         if (held.text.contains(QLatin1String("connect to display")))
-            return QStringLiteral("cannot open display \"%1\"")
+            return Said(QT_TRANSLATE_NOOP("orvtimer", "cannot open display \"%1\""))
                 .arg(QString::fromLocal8Bit(display));
     const QString cause = heldMessages.empty() ? fatal : heldMessages.front().text;
-    return QStringLiteral("the window system could not be started: ") +
-           cause.section(QLatin1Char('\n'), 0, 0);
+    return Said(QT_TRANSLATE_NOOP("orvtimer", "the window system could not be started: %1"))
+        .arg(cause.section(QLatin1Char('\n'), 0, 0));
 }
 
 [[noreturn]] void FailWithoutDisplay(const QString& fatal) {
@@ -191,6 +205,7 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context,
         if (type == QtFatalMsg)
             FailWithoutDisplay(message);
         try {
+            const std::lock_guard guard(heldMessagesMutex);
             heldMessages.push_back({type, context.category, message});
         } catch (...) {
             // Out of memory: the message is lost, the start goes on.
@@ -198,11 +213,13 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context,
         return;
     }
     toolkitHandler(type, context, message);
-    if (!endingForLostDisplay && running && orv::SaysDisplayLost(message) && OnMainThread())
+    // Only the main thread looks at the running copy, and only it ends it.
+    if (OnMainThread() && !endingForLostDisplay && running && orv::SaysDisplayLost(message))
         EndForLostDisplay();
 }
 
 void ReleaseHeldMessages() {
+    const std::lock_guard guard(heldMessagesMutex);
     for (const HeldMessage& held : heldMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
         toolkitHandler(held.type, context, held.text);
@@ -231,8 +248,9 @@ bool ShowRunningStrip() {
         return false;
     ClockForm->show();
     ClockForm->raise();
-    ClockForm->activateWindow();
-    running->desktop->RaiseModalDialog(); // a window manager may have hidden it
+    // A window manager may have hidden the open dialog.
+    if (!running->desktop->RaiseModalDialog())
+        running->desktop->GiveFocus(*ClockForm);
     return true;
 }
 
@@ -243,8 +261,8 @@ enum class Start { Clock, HandedOver, GaveUp };
 Start BecomePrimary(Running& state) {
     state.place = orv::FindInstancePlace(orv::InstanceEnv::FromProcess());
     if (state.place.folder.isEmpty()) {
-        PrintToStderr(QStringLiteral("no private folder for the single-instance lock; "
-                                     "another copy may start"));
+        PrintToStderr(Said(QT_TRANSLATE_NOOP(
+            "orvtimer", "no private folder for the single-instance lock; another copy may start")));
         return Start::Clock;
     }
     state.lock = std::make_unique<orv::InstanceLock>(state.place);
@@ -255,8 +273,10 @@ Start BecomePrimary(Running& state) {
         case orv::InstanceLock::Outcome::Taken:
             return Start::Clock;
         case orv::InstanceLock::Outcome::Unusable:
-            PrintToStderr(QStringLiteral("no single-instance lock at %1; another copy may start")
-                              .arg(state.place.LockPath()));
+            PrintToStderr(
+                Said(QT_TRANSLATE_NOOP("orvtimer",
+                                       "no single-instance lock at %1; another copy may start"))
+                    .arg(state.place.LockPath()));
             return Start::Clock;
         case orv::InstanceLock::Outcome::HeldByLiveCopy:
             break;
@@ -276,10 +296,11 @@ Start BecomePrimary(Running& state) {
             saidEnding = true;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            PrintToStderr(QStringLiteral("another copy holds %1 but neither shows its strip nor "
-                                         "ends; gave up after %2 s")
-                              .arg(state.place.LockPath())
-                              .arg(std::chrono::seconds(LockPatience).count()));
+            PrintToStderr(
+                Said(QT_TRANSLATE_NOOP("orvtimer", "another copy holds %1 but neither shows its "
+                                                   "strip nor ends; gave up after %2 s"))
+                    .arg(state.place.LockPath())
+                    .arg(std::chrono::seconds(LockPatience).count()));
             return Start::GaveUp;
         }
         std::this_thread::sleep_for(LockPoll);
@@ -288,7 +309,7 @@ Start BecomePrimary(Running& state) {
 
 void NameApplication() {
     QApplication::setApplicationName(QStringLiteral("Orvane Pro"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("orvtimer"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(orv::DesktopEntryId));
     QApplication::setWindowIcon(orv::ProgramIcon());
 }
 
@@ -370,10 +391,12 @@ void EndClock(Running& state) {
 
 int RunOrvTimer(int argc, char** argv) {
     CatchTerminationSignals(); // first: a signal at any later moment ends in order
-    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+    ToolkitChoices toolkit;
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, toolkit))
         return *answered;
-    if (const std::optional<QString> refused = orv::PrepareDesktopPlatform()) {
-        PrintToStderr(*refused);
+    if (const std::optional<const char*> refused =
+            orv::PrepareDesktopPlatform(toolkit.Platform, toolkit.Display)) {
+        PrintToStderr(Said(*refused));
         return NoStripExitCode;
     }
 

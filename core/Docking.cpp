@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -105,11 +107,11 @@ int TopOn(const Rect& m, int stripHeight, bool topSide) {
 }
 
 // Past the left edge the strip stops at it; past the right edge only while
-// it is narrower than the monitor.
+// the monitor can show all of it.
 int HeldInside(const Rect& m, int left, int stripWidth) {
     if (left < m.X)
         left = m.X;
-    if (stripWidth < m.Width && left + stripWidth > m.X + m.Width)
+    if (stripWidth <= m.Width && left + stripWidth > m.X + m.Width)
         left = m.X + m.Width - stripWidth;
     return left;
 }
@@ -124,6 +126,17 @@ int CentredIn(int lo, int room, int size) {
 
 } // namespace
 
+Rect FreeArea(const MonitorLayout& layout, int index) {
+    if (!ValidIndex(layout, index))
+        return {};
+    if (index < static_cast<int>(layout.Free.size())) {
+        const Rect& free = layout.Free[std::size_t(index)];
+        if (free.Width > 0 && free.Height > 0)
+            return free;
+    }
+    return layout.Monitors[std::size_t(index)];
+}
+
 StripPlace ShownPlace(const MonitorLayout& layout, int left, int stripWidth, int stripHeight,
                       bool topSide) {
     StripPlace place;
@@ -137,14 +150,17 @@ StripPlace ShownPlace(const MonitorLayout& layout, int left, int stripWidth, int
     }
     if (place.Monitor < 0)
         return place;
-    const Rect& m = layout.Monitors[place.Monitor];
-    place.Left = HeldInside(m, left, stripWidth);
+    const Rect free = FreeArea(layout, place.Monitor);
+    place.Left = HeldInside(free, left, stripWidth);
     // A strip wider than the monitor, beyond its right edge: its start shows.
-    if (place.Left >= m.X + m.Width)
-        place.Left = m.X;
-    place.Top = TopOn(m, stripHeight, topSide);
+    if (place.Left >= free.X + free.Width)
+        place.Left = free.X;
+    place.Top = TopOn(free, stripHeight, topSide);
     if (place.Fitted == Fit::None && place.Left != left)
-        place.Fitted = Fit::PastRightEdge;
+        place.Fitted =
+            HeldInside(layout.Monitors[std::size_t(place.Monitor)], left, stripWidth) == left
+                ? Fit::BesidePanel
+                : Fit::PastRightEdge;
     return place;
 }
 
@@ -153,11 +169,11 @@ DragPlace DraggedPlace(const MonitorLayout& layout, int wantedLeft, int stripWid
     const int i = MonitorNearest(layout, pointer);
     if (i < 0)
         return {wantedLeft, 0, true};
-    const Rect& m = layout.Monitors[i];
+    const Rect free = FreeArea(layout, i);
     DragPlace place;
-    place.Left = HeldInside(m, wantedLeft, stripWidth);
-    place.TopSide = pointer.Y < m.Y + m.Height / 2;
-    place.Top = TopOn(m, stripHeight, place.TopSide);
+    place.Left = HeldInside(free, wantedLeft, stripWidth);
+    place.TopSide = pointer.Y < free.Y + free.Height / 2;
+    place.Top = TopOn(free, stripHeight, place.TopSide);
     return place;
 }
 
@@ -166,7 +182,7 @@ Point DialogPlace(const MonitorLayout& layout, const Rect& strip, int outerWidth
     const int i = noStrip ? PrimaryIndex(layout) : MonitorShowing(layout, strip);
     if (i < 0)
         return {};
-    const Rect& m = layout.Monitors[i];
+    const Rect m = FreeArea(layout, i);
     // The rows above the strip and those below it; the dialog takes the larger.
     int top = m.Y;
     int rows = m.Height;
@@ -186,6 +202,131 @@ Point DialogPlace(const MonitorLayout& layout, const Rect& strip, int outerWidth
     const int y = CentredIn(top, rows, outerHeight);
     return {CentredIn(m.X, m.Width, outerWidth),
             std::max(m.Y, std::min(y, m.Y + m.Height - outerHeight))};
+}
+
+namespace {
+
+int Clamped(std::uint32_t value, int high) {
+    return int(std::min<std::uint32_t>(value, std::uint32_t(std::max(high, 0))));
+}
+
+// First and last pixel of a span of an edge `length` pixels long, held on it.
+std::pair<int, int> EdgeSpan(std::uint32_t start, std::uint32_t end, int length) {
+    return {Clamped(start, length - 1), Clamped(end, length - 1)};
+}
+
+// Whether the span of an edge from `first` to `last` meets [from, from + size).
+bool SpanMeets(int first, int last, int from, int size) {
+    return last >= first && SpanOverlap(first, last - first + 1, from, size) > 0;
+}
+
+} // namespace
+
+std::optional<Strut> ReadStrut(std::span<const std::uint32_t> values, ScreenSize screen) {
+    if (values.size() != 12 && values.size() != 4)
+        return std::nullopt;
+    Strut s;
+    s.Left = Clamped(values[0], screen.Width);
+    s.Right = Clamped(values[1], screen.Width);
+    s.Top = Clamped(values[2], screen.Height);
+    s.Bottom = Clamped(values[3], screen.Height);
+    if (values.size() == 4) {
+        s.LeftEndY = s.RightEndY = std::max(screen.Height - 1, 0);
+        s.TopEndX = s.BottomEndX = std::max(screen.Width - 1, 0);
+        return s;
+    }
+    std::tie(s.LeftStartY, s.LeftEndY) = EdgeSpan(values[4], values[5], screen.Height);
+    std::tie(s.RightStartY, s.RightEndY) = EdgeSpan(values[6], values[7], screen.Height);
+    std::tie(s.TopStartX, s.TopEndX) = EdgeSpan(values[8], values[9], screen.Width);
+    std::tie(s.BottomStartX, s.BottomEndX) = EdgeSpan(values[10], values[11], screen.Width);
+    // A band that gives no span (awesome's bars) holds its whole edge, as
+    // with _NET_WM_STRUT.
+    const auto whole = [](int size, int& start, int& end, int length) {
+        if (size > 0 && start == 0 && end == 0)
+            end = std::max(length - 1, 0);
+    };
+    whole(s.Left, s.LeftStartY, s.LeftEndY, screen.Height);
+    whole(s.Right, s.RightStartY, s.RightEndY, screen.Height);
+    whole(s.Top, s.TopStartX, s.TopEndX, screen.Width);
+    whole(s.Bottom, s.BottomStartX, s.BottomEndX, screen.Width);
+    return s;
+}
+
+std::array<std::uint32_t, 12> StrutValues(const Strut& s) {
+    const auto u = [](int v) { return std::uint32_t(std::max(v, 0)); };
+    return {u(s.Left),       u(s.Right),    u(s.Top),          u(s.Bottom),
+            u(s.LeftStartY), u(s.LeftEndY), u(s.RightStartY),  u(s.RightEndY),
+            u(s.TopStartX),  u(s.TopEndX),  u(s.BottomStartX), u(s.BottomEndX)};
+}
+
+Rect FreeOfStruts(const Rect& m, ScreenSize screen, const std::vector<Strut>& struts) {
+    int left = m.X;
+    int top = m.Y;
+    int right = m.X + m.Width;
+    int bottom = m.Y + m.Height;
+    for (const Strut& s : struts) {
+        const bool inColumns = SpanMeets(s.TopStartX, s.TopEndX, m.X, m.Width);
+        if (s.Top > m.Y && s.Top < m.Y + m.Height && inColumns)
+            top = std::max(top, s.Top);
+        const int bottomEdge = screen.Height - s.Bottom;
+        if (s.Bottom > 0 && bottomEdge > m.Y && bottomEdge < m.Y + m.Height &&
+            SpanMeets(s.BottomStartX, s.BottomEndX, m.X, m.Width))
+            bottom = std::min(bottom, bottomEdge);
+        if (s.Left > m.X && s.Left < m.X + m.Width &&
+            SpanMeets(s.LeftStartY, s.LeftEndY, m.Y, m.Height))
+            left = std::max(left, s.Left);
+        const int rightEdge = screen.Width - s.Right;
+        if (s.Right > 0 && rightEdge > m.X && rightEdge < m.X + m.Width &&
+            SpanMeets(s.RightStartY, s.RightEndY, m.Y, m.Height))
+            right = std::min(right, rightEdge);
+    }
+    if (left >= right || top >= bottom)
+        return m;
+    return {left, top, right - left, bottom - top};
+}
+
+Rect ClippedToMonitor(const Rect& m, const Rect& area) {
+    const int left = std::max(m.X, area.X);
+    const int top = std::max(m.Y, area.Y);
+    const int right = std::min(m.X + m.Width, area.X + area.Width);
+    const int bottom = std::min(m.Y + m.Height, area.Y + area.Height);
+    if (left >= right || top >= bottom)
+        return m;
+    return {left, top, right - left, bottom - top};
+}
+
+Rect WithoutOwnBand(const Rect& area, const Rect& band, bool topSide) {
+    if (band.Width <= 0 || band.Height <= 0 ||
+        SpanOverlap(area.X, area.Width, band.X, band.Width) == 0)
+        return area;
+    if (topSide && area.Y == band.Y + band.Height)
+        return {area.X, band.Y, area.Width, area.Height + band.Height};
+    if (!topSide && area.Y + area.Height == band.Y)
+        return {area.X, area.Y, area.Width, area.Height + band.Height};
+    return area;
+}
+
+std::optional<Strut> BandStrut(const MonitorLayout& layout, const Rect& band, bool topSide,
+                               ScreenSize screen) {
+    if (band.Width <= 0 || band.Height <= 0)
+        return std::nullopt;
+    for (const Rect& m : layout.Monitors) {
+        if (SpanOverlap(m.X, m.Width, band.X, band.Width) == 0)
+            continue;
+        if (topSide ? m.Y + m.Height <= band.Y : m.Y >= band.Y + band.Height)
+            return std::nullopt;
+    }
+    Strut s;
+    if (topSide) {
+        s.Top = std::max(band.Y + band.Height, 0);
+        s.TopStartX = std::max(band.X, 0);
+        s.TopEndX = std::max(band.X + band.Width - 1, 0);
+    } else {
+        s.Bottom = std::max(screen.Height - band.Y, 0);
+        s.BottomStartX = std::max(band.X, 0);
+        s.BottomEndX = std::max(band.X + band.Width - 1, 0);
+    }
+    return s;
 }
 
 } // namespace orv

@@ -83,11 +83,17 @@ std::optional<char> FirstSeparator(std::string_view format) {
     return std::nullopt;
 }
 
+// What stands between day, month and year in a numeric date. The Arabic
+// locales' "%d %b, %Y" gives the comma, which belongs to a written-out date.
+bool IsDateSeparator(char c) {
+    return c == '/' || c == '.' || c == '-';
+}
+
 } // namespace
 
 Separators SeparatorsFromFormats(std::string_view dateFormat, std::string_view timeFormat) {
     Separators result;
-    if (const auto c = FirstSeparator(dateFormat))
+    if (const auto c = FirstSeparator(dateFormat); c && IsDateSeparator(*c))
         result.Date = *c;
     if (const auto c = FirstSeparator(timeFormat))
         result.Time = *c;

@@ -26,7 +26,8 @@ public:
 };
 
 // The separator characters that a C-library date and time format uses
-// (e.g. "%d.%m.%Y" gives '.'), each falling back to '/' and ':'.
+// (e.g. "%d.%m.%Y" gives '.'), each falling back to '/' and ':'. The date's
+// is one of "/.-" or the fallback: a comma or colon there separates no date.
 Separators SeparatorsFromFormats(std::string_view dateFormat, std::string_view timeFormat);
 
 // The desktop locale's separators (LC_TIME from the environment); read once at start.

@@ -33,7 +33,9 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    // The monitors, whole (panels included): the strip lies on their very edges.
+    // The monitors, whole (panels included), and what the desktop's panels
+    // leave free of each, without the strip's own reserved band: the strip
+    // lies on the edges of those free parts.
     virtual MonitorLayout Monitors() const = 0;
 
     // Calls `onChange` when a monitor is added, removed, changes size or
@@ -71,6 +73,18 @@ public:
     // frame stands on the strip's monitor, centred on what the strip leaves
     // free of it (DialogPlace), neither under the strip nor over it.
     virtual void MakeStripDialog(QWidget& dialog) = 0;
+
+    // Gives `window` the keyboard focus: once a dialog opened from it has
+    // closed (window managers may hand it to another program's window, or to
+    // one of their own), or on a second start. Then no click is needed to
+    // type on, e.g. Shift+F10 on the strip.
+    virtual void GiveFocus(QWidget& window) = 0;
+
+    // Call as a dialog made by MakeStripDialog closes, before it is hidden:
+    // the window it is a dialog of takes the keyboard focus while the dialog
+    // still stands, so that the window manager does not pass it on when the
+    // dialog goes.
+    virtual void DialogClosing(QWidget& dialog) = 0;
 
     // Brings the open modal dialog, even a minimised one, to the front.
     // False when none is open.

@@ -20,6 +20,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
+
+#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcDesktop, "orv.desktop", QtWarningMsg)
 
@@ -27,7 +30,8 @@ namespace orv {
 namespace {
 
 // Whether the X server of DISPLAY refuses a connection, and its reason,
-// which libxcb writes to stderr: caught there, it joins our one line.
+// which libxcb writes to stderr: caught there, it goes to the log and
+// leaves our one line alone.
 bool XDisplayRefuses(QByteArray& reason) {
     int pipeEnds[2];
     const bool caught = ::pipe2(pipeEnds, O_NONBLOCK | O_CLOEXEC) == 0;
@@ -52,6 +56,19 @@ bool XDisplayRefuses(QByteArray& reason) {
     return refused;
 }
 
+// A session bus named, or the one libdbus finds of itself in the runtime
+// folder; only with neither would it start one.
+bool HasSessionBus() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address)
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime)
+        return false;
+    struct stat bus {};
+    return stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode);
+}
+
 DisplaySituation LookAtDisplays(QByteArray& xRefusal) {
     DisplaySituation s;
     s.UserPlatform = qgetenv("QT_QPA_PLATFORM");
@@ -69,6 +86,7 @@ DisplaySituation LookAtDisplays(QByteArray& xRefusal) {
         s.WaylandReachable = offer.Reachable;
         s.LayerShell = offer.LayerShell;
         s.ServerDecorations = offer.ServerDecorations;
+        s.WaylandMute = offer.Mute;
     }
     // Asked before the toolkit, which would fall back on a plain Wayland window.
     if (AskXDisplay(s))
@@ -78,7 +96,14 @@ DisplaySituation LookAtDisplays(QByteArray& xRefusal) {
 
 } // namespace
 
-std::optional<QString> PrepareDesktopPlatform() {
+std::optional<const char*> PrepareDesktopPlatform(const QByteArray& platform,
+                                                  const QByteArray& display) {
+    // Qt takes its options before the environment; the choice below and the
+    // single-instance rule then see what Qt will open.
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+    if (!display.isEmpty())
+        qputenv("DISPLAY", display);
     // The strip repaints a few digits a tick. Sent inside the X request they
     // cost less than a shared-memory image, whose every flush waits for a
     // reply that also wakes Qt's X reader thread.
@@ -87,6 +112,11 @@ std::optional<QString> PrepareDesktopPlatform() {
     // themselves; Qt leaves a surface without one for a window that bypasses
     // the window manager only when asked to.
     setenv("QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT", "1", 0);
+    // With no session bus libdbus would start one for the X display, which
+    // outlives the clock (dbus-launch and its daemon). The clock has no
+    // business of its own on the bus: it does without.
+    if (!HasSessionBus())
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     QByteArray xRefusal;
     const DisplaySituation situation = LookAtDisplays(xRefusal);
     const PlatformChoice choice = ChoosePlatform(situation);
@@ -99,7 +129,9 @@ std::optional<QString> PrepareDesktopPlatform() {
         break;
     case Strip::XWayland:
         qCInfo(lcDesktop) << "Wayland session"
-                          << (situation.WaylandReachable ? "without layer shell" : "not reachable")
+                          << (situation.WaylandMute        ? "not answering"
+                              : situation.WaylandReachable ? "without layer shell"
+                                                           : "not reachable")
                           << ": XWayland, where the window hints dock the strip";
         break;
     case Strip::AsToday:
@@ -109,8 +141,10 @@ std::optional<QString> PrepareDesktopPlatform() {
         qCInfo(lcDesktop) << "Wayland display with neither layer shell nor XWayland";
         return NoStripMessage();
     case Strip::XRefused:
-        qCInfo(lcDesktop) << "Wayland display without layer shell whose XWayland refused us";
-        return XRefusedMessage(qgetenv("DISPLAY"), xRefusal);
+        // Then as without XWayland; what the X server said is for the log.
+        qCInfo(lcDesktop) << "Wayland display without layer shell whose XWayland refused us:"
+                          << xRefusal;
+        return NoStripMessage();
     }
     if (!choice.Platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice.Platform);

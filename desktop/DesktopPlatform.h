@@ -6,6 +6,7 @@
 
 #include "Desktop.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -18,7 +19,11 @@ namespace orv {
 // without it XWayland. Settings the user made in the environment stand.
 // Returns why the strip cannot run at all, when a Wayland display offers
 // neither the layer shell nor XWayland; the program then says so and ends.
-std::optional<QString> PrepareDesktopPlatform();
+// The text is in English, marked for translation in the context "orvtimer".
+// `platform` and `display` are the command line's -platform and -display,
+// empty when not given: they stand for the environment's, as they do in Qt.
+std::optional<const char*> PrepareDesktopPlatform(const QByteArray& platform,
+                                                  const QByteArray& display);
 
 // After QApplication: the desktop for the platform Qt opened.
 std::unique_ptr<Desktop> MakeDesktop();

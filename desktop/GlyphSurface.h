@@ -35,6 +35,14 @@ public:
     // once. False when nothing could be drawn.
     virtual bool Paint(std::span<const QRect> areas, QRgb back, QRgb fore,
                        std::span<const Glyph> glyphs) = 0;
+
+    // True while what Paint drew lies over the window rather than in it, so
+    // that the window's own picture does not show there.
+    virtual bool DrawsOverWindow() const { return false; }
+
+    // Call as the window's own picture is painted anew, whole where Paint
+    // drew: what lies over it goes with the window's next frame.
+    virtual void Withdraw() {}
 };
 
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "Guard.h"
 
 #include "ClockState.h"
+#include "TextError.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -37,7 +38,8 @@ void ReportCurrentException() noexcept {
     try {
         throw;
     } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
+        const auto* text = dynamic_cast<const TextError*>(&e);
+        message = text ? QString::fromStdU16String(text->Text()) : QString::fromUtf8(e.what());
     } catch (...) {
         message = QCoreApplication::translate("orv::Guard", "Unknown error");
     }

@@ -31,4 +31,19 @@ template <class F> void Guarded(F&& body) noexcept {
     }
 }
 
+namespace detail {
+template <auto Callback> struct GuardedCall;
+template <class... Args, void (*Callback)(Args...)> struct GuardedCall<Callback> {
+    static void Run(Args... args) noexcept {
+        Guarded([&] { Callback(args...); });
+    }
+};
+} // namespace detail
+
+// A function of ours that C code calls back (a libwayland listener), as a
+// function pointer of the library's type whose body runs through Guarded:
+// nothing is ever thrown into the library.
+template <auto Callback>
+inline constexpr auto GuardedCallback = &detail::GuardedCall<Callback>::Run;
+
 } // namespace orv

@@ -45,9 +45,9 @@ QPlatformNativeInterface* Native() {
 
 wl_surface* SurfaceOf(QWidget& widget) {
     QWindow* window = widget.windowHandle();
-    return window && window->handle() ? static_cast<wl_surface*>(Native()->nativeResourceForWindow(
-                                            "surface", window))
-                                      : nullptr;
+    return window && window->handle()
+               ? static_cast<wl_surface*>(Native()->nativeResourceForWindow("surface", window))
+               : nullptr;
 }
 
 constexpr char Scope[] = "orvtimer";
@@ -61,11 +61,11 @@ constexpr char Scope[] = "orvtimer";
 struct LayerShellDesktop::Client {
     wl_display* Display = nullptr;
     wl_event_queue* Queue = nullptr;
-    wl_display* QueuedDisplay = nullptr; // the display, its new objects on Queue
+    wl_display* QueuedDisplay = nullptr;  // the display, its new objects on Queue
     zwlr_layer_shell_v1* Shell = nullptr; // on Queue: it has no events
     std::uint32_t ShellVersion = 0;
-    xdg_wm_base* WmBase = nullptr;        // on Qt's queue, which answers its pings
-    xdg_wm_base* QueuedWmBase = nullptr;  // the same, its new objects on Queue
+    xdg_wm_base* WmBase = nullptr;       // on Qt's queue, which answers its pings
+    xdg_wm_base* QueuedWmBase = nullptr; // the same, its new objects on Queue
 
     Client() = default;
     Client(const Client&) = delete;
@@ -136,14 +136,15 @@ struct LayerShellDesktop::Client {
         client->Queue = wl_display_create_queue(display);
         client->QueuedDisplay = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
         wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(client->QueuedDisplay), client->Queue);
-        static const wl_registry_listener listener = {OnGlobal, OnGlobalRemove};
+        static const wl_registry_listener listener = {GuardedCallback<OnGlobal>,
+                                                      GuardedCallback<OnGlobalRemove>};
         wl_registry* registry = wl_display_get_registry(client->QueuedDisplay);
         wl_registry_add_listener(registry, &listener, client.get());
         const bool answered = wl_display_roundtrip_queue(display, client->Queue) >= 0;
         wl_registry_destroy(registry);
         if (!answered || !client->Shell || !client->WmBase)
             return nullptr;
-        static const xdg_wm_base_listener pings = {OnPing};
+        static const xdg_wm_base_listener pings = {GuardedCallback<OnPing>};
         xdg_wm_base_add_listener(client->WmBase, &pings, nullptr);
         client->QueuedWmBase = static_cast<xdg_wm_base*>(wl_proxy_create_wrapper(client->WmBase));
         client->ToQtQueue(client->WmBase);
@@ -162,8 +163,7 @@ class SurfaceRoles final : public QObject {
     Q_OBJECT
 
 public:
-    SurfaceRoles(QWidget& widget, std::function<bool(wl_surface*)> give,
-                 std::function<void()> take)
+    SurfaceRoles(QWidget& widget, std::function<bool(wl_surface*)> give, std::function<void()> take)
         : QObject(&widget), widget_(widget), give_(std::move(give)), take_(std::move(take)) {
         widget.installEventFilter(this);
     }
@@ -262,8 +262,7 @@ public:
         const int i =
             ShownPlace(monitors, shown.left(), shown.width(), shown.height(), topSide).Monitor;
         QScreen* screen = i >= 0 && i < screens.size() ? screens[i] : nullptr;
-        const EdgeBand band =
-            BandOnEdge(screen ? screen->geometry() : shown, shown, topSide);
+        const EdgeBand band = BandOnEdge(screen ? screen->geometry() : shown, shown, topSide);
         wanted_.Screen = screen;
         wanted_.TopSide = topSide;
         wanted_.Height = shown.height();
@@ -323,8 +322,8 @@ private:
         const std::uint32_t edge = wanted_.TopSide ? ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP
                                                    : ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM;
         // Anchored to a corner a surface reserves nothing: the band spans the edge.
-        zwlr_layer_surface_v1_set_anchor(
-            layer_, edge | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
+        zwlr_layer_surface_v1_set_anchor(layer_, edge | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT |
+                                                     ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
         const auto height = static_cast<std::uint32_t>(std::max(1, wanted_.Height));
         zwlr_layer_surface_v1_set_size(layer_, 0, height);
         zwlr_layer_surface_v1_set_exclusive_zone(layer_, static_cast<std::int32_t>(height));
@@ -337,13 +336,14 @@ private:
         QScreen* screen = wanted_.Screen;
         if (screen && !QGuiApplication::screens().contains(screen))
             screen = nullptr;
-        auto* output = screen ? static_cast<wl_output*>(
-                                    Native()->nativeResourceForScreen("output", screen))
-                              : nullptr;
+        auto* output =
+            screen ? static_cast<wl_output*>(Native()->nativeResourceForScreen("output", screen))
+                   : nullptr;
         layer_ = zwlr_layer_shell_v1_get_layer_surface(client_.Shell, surface, output,
                                                        LayerWanted(), Scope);
         surface_ = surface;
-        static const zwlr_layer_surface_v1_listener listener = {OnConfigure, OnClosed};
+        static const zwlr_layer_surface_v1_listener listener = {GuardedCallback<OnConfigure>,
+                                                                GuardedCallback<OnClosed>};
         zwlr_layer_surface_v1_add_listener(layer_, &listener, this);
         // Keys come to the strip once it is clicked; a compositor without
         // that choice gives it none rather than all of them.
@@ -359,7 +359,8 @@ private:
         if (!client_.WaitFor(configured_))
             qCWarning(lcDesktop) << "the compositor has not configured the strip's band";
         client_.ToQtQueue(layer_);
-        qCInfo(lcDesktop) << "strip band on" << (screen ? screen->name() : QStringLiteral("any output"))
+        qCInfo(lcDesktop) << "strip band on"
+                          << (screen ? screen->name() : QStringLiteral("any output"))
                           << (wanted_.TopSide ? "top" : "bottom") << "height" << wanted_.Height
                           << (wanted_.Overlay ? "overlay layer" : "top layer");
         return true;
@@ -484,7 +485,7 @@ bool MenuPopup::Give(wl_surface* surface) {
     const QRect menu = menu_.geometry();
     const QPoint at = menu.topLeft() - strip_->Strip().geometry().topLeft();
     xdgSurface_ = xdg_wm_base_get_xdg_surface(client_.QueuedWmBase, surface);
-    static const xdg_surface_listener surfaceListener = {OnSurfaceConfigure};
+    static const xdg_surface_listener surfaceListener = {GuardedCallback<OnSurfaceConfigure>};
     xdg_surface_add_listener(xdgSurface_, &surfaceListener, this);
     xdg_positioner* positioner = xdg_wm_base_create_positioner(client_.QueuedWmBase);
     xdg_positioner_set_size(positioner, std::max(1, menu.width()), std::max(1, menu.height()));
@@ -496,8 +497,9 @@ bool MenuPopup::Give(wl_surface* surface) {
                                                  XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_Y);
     popup_ = xdg_surface_get_popup(xdgSurface_, nullptr, positioner);
     xdg_positioner_destroy(positioner);
-    static const xdg_popup_listener popupListener = {OnPopupConfigure, OnPopupDone,
-                                                     OnRepositioned};
+    static const xdg_popup_listener popupListener = {GuardedCallback<OnPopupConfigure>,
+                                                     GuardedCallback<OnPopupDone>,
+                                                     GuardedCallback<OnRepositioned>};
     xdg_popup_add_listener(popup_, &popupListener, this);
     zwlr_layer_surface_v1_get_popup(strip_->Layer(), popup_);
     auto* seat = static_cast<wl_seat*>(Native()->nativeResourceForIntegration("wl_seat"));
@@ -528,8 +530,7 @@ std::unique_ptr<LayerShellDesktop> LayerShellDesktop::Make() {
     return std::unique_ptr<LayerShellDesktop>(new LayerShellDesktop(std::move(client)));
 }
 
-LayerShellDesktop::LayerShellDesktop(std::unique_ptr<Client> client)
-    : client_(std::move(client)) {}
+LayerShellDesktop::LayerShellDesktop(std::unique_ptr<Client> client) : client_(std::move(client)) {}
 
 LayerShellDesktop::~LayerShellDesktop() = default;
 

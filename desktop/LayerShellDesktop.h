@@ -38,6 +38,9 @@ public:
     void SetStayOnTop(QWidget& strip, bool on) override;
     StripFrame FrameStrip(QWidget& strip, QRect shown, bool topSide) override;
     void MakeStripMenu(QWidget& menu) override;
+    // A surface of shared-memory buffers over the window's
+    // (WaylandGlyphSurface.cpp).
+    std::unique_ptr<GlyphSurface> MakeGlyphSurface(QWindow& window) override;
 
     struct Client;
     class StripLayer;

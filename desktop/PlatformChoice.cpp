@@ -43,6 +43,10 @@ PlatformChoice ChoosePlatform(const DisplaySituation& s) {
     const bool framed = s.WaylandReachable && s.ServerDecorations;
     if (!s.UserPlatform.isEmpty())
         return {Strip::AsUserChose, {}, framed && s.UserPlatform.startsWith("wayland")};
+    // As if it offered no layer shell; nor may the toolkit fall back on it.
+    if (s.WaylandMute)
+        return s.XDisplay ? PlatformChoice{Strip::XWayland, "xcb"}
+                          : PlatformChoice{Strip::None, {}};
     if (s.WaylandReachable && s.LayerShell) {
         // X11 stands by should the toolkit have no Wayland plugin.
         return {Strip::LayerShell, s.XDisplay ? "wayland;xcb" : "wayland", framed};
@@ -61,22 +65,13 @@ bool AskXDisplay(const DisplaySituation& s) {
     return s.UserPlatform.isEmpty() && s.WaylandReachable && !s.LayerShell && s.XDisplay;
 }
 
-QString NoStripMessage() {
-    return QStringLiteral(
+const char* NoStripMessage() {
+    return QT_TRANSLATE_NOOP(
+        "orvtimer",
         "the strip needs X11 or XWayland, or a Wayland compositor with the wlr layer-shell "
         "protocol, and this Wayland display offers neither: turn on XWayland in the "
         "compositor (Debian: apt install xwayland) so that DISPLAY is set, or use a "
         "compositor with layer shell (sway, KDE Plasma, Hyprland, river, labwc, Wayfire)");
-}
-
-QString XRefusedMessage(const QByteArray& display, const QByteArray& reason) {
-    const QString why =
-        reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(reason));
-    return QStringLiteral(
-               "the strip needs XWayland on this Wayland display, which has no wlr layer-shell "
-               "protocol, and the X display \"%1\" refused the connection%2: start the strip "
-               "from the desktop's own session, where DISPLAY and XAUTHORITY name its XWayland")
-        .arg(QString::fromLocal8Bit(display), why);
 }
 
 QString DisplayKeyFor(const QByteArray& platform, const QByteArray& display,

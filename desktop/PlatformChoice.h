@@ -16,6 +16,7 @@ struct DisplaySituation {
     bool LayerShell = false;        // and it offers zwlr_layer_shell_v1
     bool XDisplay = false;          // DISPLAY is set
     bool ServerDecorations = false; // the Wayland display frames windows itself
+    bool WaylandMute = false;       // a Wayland display took the connection and never answered
     bool XRefused = false;          // asked only there: the X display of DISPLAY refused us
 };
 
@@ -39,11 +40,9 @@ struct PlatformChoice {
 
 PlatformChoice ChoosePlatform(const DisplaySituation& situation);
 
-// The line that says why the strip cannot run here and how to get it to.
-QString NoStripMessage();
-// The same where XWayland, at `display`, refused the connection for the
-// reason it gave (may be empty).
-QString XRefusedMessage(const QByteArray& display, const QByteArray& reason);
+// The line that says why the strip cannot run here and how to get it to,
+// untranslated (context "orvtimer"): it is said before the translators are up.
+const char* NoStripMessage();
 
 // Whether the X display DISPLAY names is worth asking: only where a Wayland
 // compositor without layer shell leaves XWayland as the one way.

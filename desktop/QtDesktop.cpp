@@ -49,27 +49,33 @@ QMargins AssumedFrame(const QWidget& window) {
 // message box lays itself out only then).
 class BesideStrip final : public QObject {
 public:
-    BesideStrip(QWidget& dialog, QWidget* strip) : QObject(&dialog), strip_(strip) {
+    BesideStrip(QWidget& dialog, QWidget* strip, const Desktop& desktop)
+        : QObject(&dialog), strip_(strip), desktop_(desktop) {
         dialog.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto& window = static_cast<QWidget&>(*watched);
-        if (event->type() == QEvent::Show) {
+        Guarded([&] { Follow(static_cast<QWidget&>(*watched), *event); });
+        return false;
+    }
+
+private:
+    void Follow(QWidget& window, const QEvent& event) {
+        if (event.type() == QEvent::Show) {
             frame_ = AssumedFrame(window);
             size_ = window.size();
             // A top-level widget's position is that of its frame, once the
             // frame is known; until then Qt takes it for the window's own.
             window.move(KnownFrame(window).isNull() ? Inside(window) : Corner(window));
-            return false;
+            return;
         }
         if (!window.isVisible())
-            return false;
+            return;
         // The frame may become known with any event after mapping.
         const QMargins frame = KnownFrame(window);
         const bool newFrame = !frame.isNull() && frame != frame_;
         if (!newFrame && window.size() == size_)
-            return false;
+            return;
         if (newFrame)
             lastFrame = frame_ = frame;
         size_ = window.size();
@@ -77,14 +83,14 @@ public:
         QMetaObject::invokeMethod(
             this,
             [this, &window] {
-                if (QWindow* handle = window.windowHandle())
-                    handle->setPosition(Inside(window));
+                Guarded([this, &window] {
+                    if (QWindow* handle = window.windowHandle())
+                        handle->setPosition(Inside(window));
+                });
             },
             Qt::QueuedConnection);
-        return false;
     }
 
-private:
     // Where the frame's top left corner goes.
     QPoint Corner(const QWidget& window) const {
         const QSize outer = window.size().grownBy(frame_);
@@ -93,7 +99,7 @@ private:
             const QRect g = strip_->frameGeometry();
             strip = {g.x(), g.y(), g.width(), g.height()};
         }
-        const Point corner = DialogPlace(ScreenLayout(), strip, outer.width(), outer.height());
+        const Point corner = DialogPlace(desktop_.Monitors(), strip, outer.width(), outer.height());
         qCDebug(lcDesktop) << "dialog" << window.windowTitle() << "of" << outer << "with its frame"
                            << "placed at" << corner.X << corner.Y << "beside the strip at"
                            << strip.X << strip.Y << strip.Width << strip.Height;
@@ -106,6 +112,7 @@ private:
     }
 
     QPointer<QWidget> strip_;
+    const Desktop& desktop_;
     QMargins frame_;
     QSize size_;
 };
@@ -171,7 +178,7 @@ void QtDesktop::MakeStripDialog(QWidget& dialog) {
         dialog.winId();
         dialog.windowHandle()->setTransientParent(strip_->windowHandle());
     }
-    new BesideStrip(dialog, strip_);
+    new BesideStrip(dialog, strip_, *this);
 }
 
 bool QtDesktop::RaiseModalDialog() {
@@ -184,6 +191,11 @@ bool QtDesktop::RaiseModalDialog() {
     dialog->raise();
     dialog->activateWindow();
     return true;
+}
+
+void QtDesktop::GiveFocus(QWidget& window) {
+    if (window.isVisible())
+        window.activateWindow();
 }
 
 StripFrame QtDesktop::FrameStrip(QWidget&, QRect shown, bool) {

@@ -21,6 +21,8 @@ public:
     void SetStayOnTop(QWidget& strip, bool on) override;
     void MakeStripDialog(QWidget& dialog) override;
     bool RaiseModalDialog() override;
+    void GiveFocus(QWidget& window) override;
+    void DialogClosing(QWidget&) override {}
     StripFrame FrameStrip(QWidget& strip, QRect shown, bool topSide) override;
     void MakeStripMenu(QWidget& menu) override;
     // Qt alone knows no other layout than the one in force.

@@ -2,13 +2,16 @@
 // Copyright (c) 2026 The Orvane Pro developers
 // Build tool: draws the program icon for the desktop from its XPM source, as
 // PNGs of the sizes asked for and as an SVG of the same pixels.
-// usage: orv_icon_tool <icon.xpm> <out dir> <size>...
-// writes <out dir>/<size>x<size>/orvtimer.png and <out dir>/orvtimer.svg
+// usage: orv_icon_tool <icon.xpm> <out dir> <size>[=<drawn.xpm>]...
+// writes <out dir>/<size>x<size>/orvtimer.png and <out dir>/orvtimer.svg. A
+// size with a drawing of its own takes that, cut from a larger drawing whose
+// margin is clear (22 from 24); the others are scaled from <icon.xpm>.
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QMap>
 #include <QTextStream>
 
@@ -53,6 +56,21 @@ QString Svg(const QImage& icon) {
     return svg;
 }
 
+// The drawing of `path` at `size`, or a null image when it has none.
+QImage Drawn(const QString& path, int size) {
+    const QImage drawn = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    const int margin = (drawn.width() - size) / 2;
+    if (drawn.isNull() || drawn.width() != drawn.height() || margin < 0 ||
+        drawn.width() != size + 2 * margin)
+        return {};
+    const QRect kept(margin, margin, size, size);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (!kept.contains(x, y) && qAlpha(drawn.pixel(x, y)) != 0)
+                return {};
+    return drawn.copy(kept);
+}
+
 bool Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -72,10 +90,15 @@ int main(int argc, char** argv) {
     bool ok = !icon.isNull() && icon.width() == icon.height() &&
               Write(out.filePath(QStringLiteral("orvtimer.svg")), Svg(icon).toUtf8());
     for (int i = 3; ok && i < argc; ++i) {
-        const int size = QByteArray(argv[i]).toInt(&ok);
+        const QList<QByteArray> sizeAndDrawing = QByteArray(argv[i]).split('=');
+        const int size = sizeAndDrawing.front().toInt(&ok);
+        const QImage picture = !ok || size <= 0 ? QImage()
+                               : sizeAndDrawing.size() == 1
+                                   ? Scaled(icon, size)
+                                   : Drawn(QString::fromLocal8Bit(sizeAndDrawing[1]), size);
         const QString folder = QStringLiteral("%1x%1").arg(size);
-        ok = ok && size > 0 && out.mkpath(folder) &&
-             Scaled(icon, size).save(out.filePath(folder + QStringLiteral("/orvtimer.png")), "PNG");
+        ok = !picture.isNull() && out.mkpath(folder) &&
+             picture.save(out.filePath(folder + QStringLiteral("/orvtimer.png")), "PNG");
     }
     if (!ok) {
         std::fprintf(stderr, "%s: cannot draw the icons of %s\n", argv[0], argv[1]);

@@ -3,8 +3,9 @@
 # Copyright (c) 2026 The Orvane Pro developers
 # Builds the Debian package of a build folder and checks it as a packager and
 # a user would see it: unpacked into a scratch root (dpkg -x), every file in
-# place, entries valid, one version throughout, lintian --pedantic without
-# errors or warnings and without a tag on hardening or the licence. Then
+# place, entries valid, one version throughout, the same bytes when packed
+# again, lintian --pedantic without errors or warnings and without a tag on
+# hardening or the licence. Then
 # installs the build twice with cmake --install and checks that uninstall
 # removes both.
 # usage: check-package.sh <build dir> <scratch dir>
@@ -22,11 +23,16 @@ fail() {
 }
 
 echo "# cpack -G DEB"
-(cd "$build" && cpack -G DEB -B "$work/cpack" >"$work/cpack.log") ||
+(cd "$build" && env -u SOURCE_DATE_EPOCH cpack -G DEB -B "$work/cpack" >"$work/cpack.log") ||
     { cat "$work/cpack.log"; fail "cpack"; }
 debs=("$work"/cpack/orvtimer_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single package in $work/cpack"
 deb=${debs[0]}
+# The same commit packed again gives the same bytes: without
+# SOURCE_DATE_EPOCH the time is the commit's.
+(cd "$build" && env -u SOURCE_DATE_EPOCH cpack -G DEB -B "$work/cpack-again" >"$work/cpack.log") ||
+    { cat "$work/cpack.log"; fail "cpack, the second time"; }
+cmp "$deb" "$work/cpack-again/$(basename "$deb")" || fail "two packages of one commit differ"
 
 # Names alone, one a line; dpkg-shlibdeps found the libraries.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | awk '{ print $1 }')
@@ -42,16 +48,21 @@ share=$root/usr/share
 icons=$share/icons/hicolor
 expected=(
     usr/bin/orvtimer
-    usr/share/applications/orvtimer.desktop
-    usr/share/metainfo/org.example.orvanepro.metainfo.xml
+    usr/share/applications/io.github.orvanepro.orvtimer.desktop
+    usr/share/metainfo/io.github.orvanepro.orvtimer.metainfo.xml
     usr/share/man/man1/orvtimer.1.gz
     usr/share/doc/orvtimer/copyright
     usr/share/doc/orvtimer/changelog.gz
     usr/share/icons/hicolor/scalable/apps/orvtimer.svg
-    usr/share/orvtimer/translations/orvtimer_de.qm
-    usr/share/orvtimer/translations/orvtimer_ja.qm
 )
-sizes=(16 32 48 64 128 256)
+# A .qm for every language the sources have a .ts for.
+languages=()
+for ts in "$(dirname "$0")"/../translations/orvtimer_*.ts; do
+    ts=$(basename "${ts%.ts}")
+    languages+=("${ts#orvtimer_}")
+    expected+=("usr/share/orvtimer/translations/$ts.qm")
+done
+sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/orvtimer.png")
 done
@@ -67,18 +78,37 @@ for size in "${sizes[@]}"; do
     got=$(identify -format '%wx%h' "$icons/${size}x${size}/apps/orvtimer.png")
     [ "$got" = "${size}x${size}" ] || fail "the ${size}px icon is $got"
 done
+# The small sizes are their drawings, pixel for pixel, not a scaled 32 px.
+source=$(dirname "$0")/..
+for drawn in 16:orvtimer-16 24:orvtimer-24 22:orvtimer-24; do
+    size=${drawn%%:*}
+    convert "$source/ui/${drawn#*:}.xpm" -gravity center -background none -extent "${size}x${size}" \
+        "$work/drawn$size.png"
+    differing=$(compare -metric AE "$work/drawn$size.png" "$icons/${size}x${size}/apps/orvtimer.png" \
+                null: 2>&1) || true
+    [ "$differing" = 0 ] || fail "the ${size}px icon is not its drawing ($differing pixels)"
+done
 # The scalable icon is the same picture: drawn at 32 px it is the 32 px PNG.
 rsvg-convert -w 32 -h 32 "$icons/scalable/apps/orvtimer.svg" -o "$work/svg32.png"
 differing=$(compare -metric AE "$work/svg32.png" "$icons/32x32/apps/orvtimer.png" null: 2>&1) || true
 [ "$differing" = 0 ] || fail "the SVG differs from the 32 px icon in $differing pixels"
 
-entry=$share/applications/orvtimer.desktop
+entry=$share/applications/io.github.orvanepro.orvtimer.desktop
+metainfo=$share/metainfo/io.github.orvanepro.orvtimer.metainfo.xml
 desktop-file-validate "$entry" || fail "desktop entry"
 grep -qx 'Exec=/usr/bin/orvtimer' "$entry" || fail "the entry does not start /usr/bin/orvtimer"
 grep -qx 'Icon=orvtimer' "$entry" || fail "the entry has another icon"
 grep -q '^Keywords=.' "$entry" || fail "the entry has no Keywords"
-appstreamcli validate --no-net "$share/metainfo/org.example.orvanepro.metainfo.xml" ||
-    fail "AppStream metainfo"
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+    { cat "$work/appstream.log"; fail "AppStream metainfo"; }
+grep -q '^[IWEP]:' "$work/appstream.log" && { cat "$work/appstream.log"; fail "AppStream remarks"; }
+# Both speak every language the program does.
+for language in "${languages[@]}"; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$entry" || fail "the entry has no $key[$language]"
+    done
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no $language summary"
+done
 
 # Everything shipped states the package's version; the changelog is written
 # by hand, so a new version wants its entry there too.
@@ -87,7 +117,7 @@ version=$(dpkg-deb -f "$deb" Version)
     fail "orvtimer --version does not say $version"
 zcat "$root/usr/share/man/man1/orvtimer.1.gz" | head -n 1 | grep -qF "\"Orvane Pro $version\"" ||
     fail "the manual page is not of $version"
-grep -qF "<release version=\"$version\"" "$share/metainfo/org.example.orvanepro.metainfo.xml" ||
+grep -qF "<release version=\"$version\"" "$metainfo" ||
     fail "the metainfo has no release $version"
 zcat "$share/doc/orvtimer/changelog.gz" | head -n 1 | grep -qF "orvtimer ($version) " ||
     fail "the changelog's last entry is not of $version"
@@ -122,6 +152,6 @@ for tree in first second/usr; do
     [ -x "$work/$tree/bin/orvtimer" ] || fail "cmake --install put no binary in $tree"
 done
 cmake --build "$build" --target uninstall >/dev/null
-left=$(find "$work/first" "$work/second" -type f -o -type l)
+left=$(find "$work/first" "$work/second" -type f -o -type l -o -type d -name orvtimer)
 [ -z "$left" ] || fail "uninstall left: $left"
 echo "ok"

@@ -46,10 +46,10 @@ public:
     // and a rename, in the file's own encoding (UTF-8 or UTF-16). Raises
     // SettingsWriteError, leaving the file byte for byte, when the file or
     // its folder refuses the write; a file whose owner has no write
-    // permission is refused even to root. A link to the file is followed,
-    // except where the kernel's protected_symlinks rule forbids it: a link
-    // in a sticky world-writable folder that belongs neither to the user nor
-    // to the folder's owner. The new file keeps the owner, group and mode of
+    // permission is refused even to root. Links on the way are followed as
+    // WalkPath (FileWalk.h) follows them; what they lead to must be the
+    // user's own: a file, or the folder a new file is made in. A link that
+    // leads nowhere is refused. The new file keeps the owner, group and mode of
     // the old one; a file of another user that only root could give back is
     // refused, and our own file whose group we are not in takes our group
     // without the old group's rights. A text longer than MaxSettingsFileSize
@@ -63,16 +63,15 @@ public:
 
 private:
     enum class Source { NotRead, Missing, Read, Unreadable };
-    // Reads the file at `path` into `bytes`, its links followed into `target`.
-    static Source Fetch(const std::string& path, std::string& target, std::string& bytes);
+    // Reads the file at `path` into `bytes`.
+    static Source Fetch(const std::string& path, std::string& bytes);
     void Load() const;
-    [[noreturn]] void Refuse(const char* why) const;
+    [[noreturn]] void Refuse(std::string_view why) const;
 
     QString path_;
     QString startingPoint_;
     mutable Source source_ = Source::NotRead;
     mutable bool started_ = false; // text_ comes from startingPoint_
-    mutable std::string target_;   // path_ with its links followed, as bytes
     mutable std::string text_;
     mutable ProfileFileForm form_;
     bool changed_ = false;

@@ -37,4 +37,33 @@ std::string PathToBytes(const QString& path) {
     return bytes;
 }
 
+QString RawBytesForMessage(std::string_view bytes) {
+    QString raw;
+    raw.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char b : bytes)
+        raw.append(QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(b))));
+    return raw;
+}
+
+QString BytesShownInWindow(const QString& message) {
+    QString shown;
+    shown.reserve(message.size());
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        const char16_t u = message[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < message.size() &&
+            message[i + 1].isLowSurrogate()) {
+            shown.append(message[i]);
+            shown.append(message[++i]);
+        } else if (u >= 0xDC80 && u <= 0xDCFF) {
+            shown += QStringLiteral("\\x") +
+                     QString::number(u - 0xDC00, 16).toUpper().rightJustified(2, u'0');
+        } else if (u >= 0xDC00 && u < 0xDC80) {
+            shown += QChar(static_cast<char16_t>(u - 0xDC00));
+        } else {
+            shown += QChar::isSurrogate(u) ? QChar(QChar::ReplacementCharacter) : message[i];
+        }
+    }
+    return shown;
+}
+
 } // namespace orv

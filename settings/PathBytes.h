@@ -16,4 +16,14 @@ namespace orv {
 QString PathFromBytes(std::string_view bytes);
 std::string PathToBytes(const QString& path);
 
+// Bytes to be printed as they are inside a message of other text: every
+// byte b, even ASCII, becomes the lone surrogate U+DC00 + b, which the
+// printer of the message writes back as b, whatever the locale's encoding.
+QString RawBytesForMessage(std::string_view bytes);
+
+// A message for a window, which cannot show those bytes: each byte of
+// RawBytesForMessage or PathFromBytes that is no ASCII as \xHH, an ASCII
+// one as itself, a lone surrogate of anything else as U+FFFD.
+QString BytesShownInWindow(const QString& message);
+
 } // namespace orv

@@ -211,10 +211,10 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
     }
     const std::string_view lineBreak = LineBreakOf(text);
     std::string keyLine;
+    if (match.HaveSection && match.AppendAfterEnd)
+        keyLine.append(lineBreak);
     keyLine.append(key).append("=").append(encoded).append(lineBreak);
     if (match.HaveSection) {
-        if (match.AppendAfterEnd)
-            keyLine.insert(0, lineBreak);
         result.insert(match.AppendAt, keyLine);
         return result;
     }
@@ -296,7 +296,7 @@ std::string DecodeProfileFile(std::string_view bytes, ProfileFileForm& form) {
     const bool little = form.Encoding == ProfileEncoding::Utf16LE;
     const std::size_t units = bytes.size() / 2;
     if (bytes.size() % 2 != 0)
-        form.Tail = bytes.substr(bytes.size() - 1);
+        form.Tail.assign(1, bytes.back());
     const auto unit = [bytes, little](std::size_t i) -> char32_t {
         const auto first = static_cast<unsigned char>(bytes[2 * i]);
         const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);

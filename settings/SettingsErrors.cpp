@@ -9,9 +9,15 @@
 namespace orv {
 
 SettingsWriteError::SettingsWriteError(const QString& fullPath)
-    : std::runtime_error(QCoreApplication::translate("orv::Settings", "Cannot write to %1")
-                             .arg(fullPath)
-                             .toStdString()),
-      path_(fullPath) {}
+    : SettingsWriteError(
+          fullPath,
+          QCoreApplication::translate("orv::Settings", "Cannot write to %1").arg(fullPath)) {}
+
+SettingsWriteError::SettingsWriteError(const QString& fullPath, const QString& message)
+    : std::runtime_error(message.toStdString()), path_(fullPath), message_(message) {}
+
+std::u16string SettingsWriteError::Text() const {
+    return message_.toStdU16String();
+}
 
 } // namespace orv

@@ -3,6 +3,8 @@
 #pragma once
 // What the settings library raises, below everything that raises it.
 
+#include "TextError.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -11,13 +13,17 @@ namespace orv {
 
 // A refused write of the settings file. what() is UTF-8, in the user's
 // language: "Cannot write to <full path>", in Japanese "<full path> に書き込めません".
-class SettingsWriteError : public std::runtime_error {
+// Text() keeps the path's bytes that are no UTF-8.
+class SettingsWriteError : public std::runtime_error, public TextError {
 public:
     explicit SettingsWriteError(const QString& fullPath);
     QString Path() const { return path_; }
+    std::u16string Text() const override;
 
 private:
+    SettingsWriteError(const QString& fullPath, const QString& message);
     QString path_;
+    QString message_;
 };
 
 // The settings file has no place: what could not be found is named in what().

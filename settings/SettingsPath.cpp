@@ -4,8 +4,10 @@
 
 #include "SettingsPath.h"
 
+#include "FileWalk.h"
 #include "PathBytes.h"
 #include "SettingsLog.h"
+#include "Version.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -31,22 +33,6 @@ bool MayCreateIn(const std::string& folder) {
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-// The user's configuration folder of this program, by the XDG rules: a
-// relative XDG_CONFIG_HOME is to be ignored.
-std::string ConfigFolder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/')
-        return std::string(config) + "/orvtimer";
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] != '/') {
-        const passwd* user = ::getpwuid(::geteuid());
-        home = user && user->pw_dir && user->pw_dir[0] == '/' ? user->pw_dir : nullptr;
-    }
-    if (!home)
-        NotFound("the home folder (HOME is not set, and the user has none)");
-    return std::string(home) + "/.config/orvtimer";
-}
-
 bool Exists(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
@@ -60,7 +46,7 @@ bool IsInstalled(const std::string& folder) {
         return false;
     const std::string prefix = folder.substr(0, folder.size() - bin.size() + 1);
     return Exists(prefix + "share/orvtimer") ||
-           Exists(prefix + "share/applications/orvtimer.desktop");
+           Exists(prefix + "share/applications/" + DesktopEntryId + ".desktop");
 }
 
 bool IsOwnedByUser(const std::string& folder) {
@@ -70,21 +56,52 @@ bool IsOwnedByUser(const std::string& folder) {
 
 } // namespace
 
-std::string ExecutableFolder() {
+std::string ConfigHome() {
+    // A relative XDG_CONFIG_HOME is to be ignored, by the XDG rules.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/')
+        return config;
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') {
+        const passwd* user = ::getpwuid(::geteuid());
+        home = user && user->pw_dir && user->pw_dir[0] == '/' ? user->pw_dir : nullptr;
+    }
+    return home ? std::string(home) + "/.config" : std::string();
+}
+
+std::optional<std::string> ExecutablePath(std::string& why) {
     std::string target(256, '\0');
     for (;;) {
         const ssize_t n = ::readlink(ExeLink, target.data(), target.size());
-        if (n < 0)
-            NotFound(std::string(ExeLink) + " (" + std::strerror(errno) + ")");
+        if (n < 0) {
+            why = std::string(ExeLink) + " (" + std::strerror(errno) + ")";
+            return std::nullopt;
+        }
         if (static_cast<std::size_t>(n) < target.size()) {
             target.resize(static_cast<std::size_t>(n));
             break;
         }
         target.resize(target.size() * 2);
     }
-    if (target.empty() || target.front() != '/')
-        NotFound(std::string(ExeLink) + " (no absolute path)");
-    return target.substr(0, target.rfind('/') + 1);
+    if (target.empty() || target.front() != '/') {
+        why = std::string(ExeLink) + " (no absolute path)";
+        return std::nullopt;
+    }
+    return target;
+}
+
+bool IsRunningExecutable(const std::string& path) {
+    struct stat named, running;
+    return ::stat(path.c_str(), &named) == 0 && ::stat(ExeLink, &running) == 0 &&
+           named.st_dev == running.st_dev && named.st_ino == running.st_ino;
+}
+
+std::string ExecutableFolder() {
+    std::string why;
+    const std::optional<std::string> path = ExecutablePath(why);
+    if (!path)
+        NotFound(why);
+    return path->substr(0, path->rfind('/') + 1);
 }
 
 SettingsPlace FindSettingsPlace() {
@@ -99,7 +116,10 @@ SettingsPlace FindSettingsPlace() {
                         << (installed ? "an installed copy"
                             : owned   ? "its folder takes no new file"
                                       : "its folder is not the user's");
-    return {PathFromBytes(ConfigFolder() + "/" + SettingsFileName),
+    const std::string config = ConfigHome();
+    if (config.empty())
+        NotFound("the home folder (HOME is not set, and the user has none)");
+    return {PathFromBytes(config + "/orvtimer/" + SettingsFileName),
             besideExists ? PathFromBytes(beside) : QString(), true};
 }
 
@@ -116,13 +136,8 @@ std::string PrintableSettingsFilePath() {
 }
 
 void MakeSettingsFolder(const SettingsPlace& place) {
-    if (!place.MakeFolder)
-        return;
-    const std::string path = PathToBytes(place.File);
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1))
-        if (::mkdir(path.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST)
-            return;
+    if (place.MakeFolder)
+        WalkPath(PathToBytes(place.File), MakeFolders::Yes);
 }
 
 } // namespace orv

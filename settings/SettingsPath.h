@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 
 namespace orv {
@@ -20,9 +21,21 @@ struct SettingsPlace {
     bool MakeFolder = false;    // the first save makes File's folder, mode 0700, when missing
 };
 
-// The folder of the running executable, with its trailing '/', from the raw
-// bytes of /proc/self/exe. Raises SettingsPathError when the link cannot be
-// read; there is no guess from the current directory.
+// The user's configuration folder: $XDG_CONFIG_HOME, or ~/.config when the
+// variable is unset or not absolute, the home being $HOME, or the user's
+// home in the password database when HOME is unset or not absolute. Empty
+// when there is no home. The settings and the autostart entry both live there.
+std::string ConfigHome();
+
+// The running executable's path, the raw bytes of /proc/self/exe; there is
+// no guess from the current directory. When the link cannot be read, nothing,
+// and `why` says why.
+std::optional<std::string> ExecutablePath(std::string& why);
+// Whether `path` (from ExecutablePath) still names the running executable:
+// not when it was deleted, or replaced by another file, since the start.
+bool IsRunningExecutable(const std::string& path);
+// The folder of the running executable, with its trailing '/'. Raises
+// SettingsPathError when ExecutablePath has none.
 std::string ExecutableFolder();
 
 // An installed copy (its folder a bin/ whose prefix holds share/orvtimer or

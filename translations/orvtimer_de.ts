@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Desktop Clock</source>
+        <translation>Schreibtischuhr</translation>
+    </message>
+    <message>
+        <source>Clock strip docked to the screen edge</source>
+        <translation>Uhrenleiste am Bildschirmrand</translation>
+    </message>
+    <message>
+        <source>clock;time;date;strip;panel;memory;CPU;</source>
+        <translation>Uhr;Uhrzeit;Zeit;Datum;Leiste;Panel;Speicher;Prozessor;CPU;</translation>
+    </message>
+    <message>
+        <source>Clock strip docked to the top or bottom edge of the screen</source>
+        <translation>Uhrenleiste am oberen oder unteren Bildschirmrand</translation>
+    </message>
+    <message>
+        <source>Orvane Pro shows one borderless strip at the top or the bottom edge of the screen with the date and the time in a choice of patterns, optionally followed by free memory and idle CPU in percent.</source>
+        <translation>Orvane Pro zeigt eine rahmenlose Leiste am oberen oder unteren Bildschirmrand mit Datum und Uhrzeit in einem wählbaren Format, auf Wunsch gefolgt von freiem Arbeitsspeicher und ungenutzter Prozessorzeit in Prozent.</translation>
+    </message>
+    <message>
+        <source>Its menu moves the strip along its edge or to the other edge and sets the patterns, the figures, staying on top, the font and the background colour. Ctrl+C copies the text shown. Only one copy runs per user.</source>
+        <translation>Das Menü verschiebt die Leiste entlang ihres Rands oder an den anderen Rand und stellt Formate, Anzeigen, Vordergrund, Schrift und Hintergrundfarbe ein. Strg+C kopiert den angezeigten Text. Je Benutzer läuft nur eine Kopie.</translation>
+    </message>
+    <message>
+        <source>The strip at the top of the screen</source>
+        <translation>Die Leiste am oberen Bildschirmrand</translation>
+    </message>
+    <message>
+        <source>The preferences</source>
+        <translation>Die Einstellungen</translation>
+    </message>
+    <message>
+        <source>The about box</source>
+        <translation>Das Info-Fenster</translation>
+    </message>
+</context>
+<context>
     <name>FontChooser</name>
     <message>
         <source>Font</source>
@@ -37,7 +76,7 @@
     </message>
     <message>
         <source>Choose a size from 6 to 72 points.</source>
-        <translation>Wählen Sie eine Größe von 6 bis 72 Punkt.</translation>
+        <translation>Eine Größe von 6 bis 72 Punkt wählen.</translation>
     </message>
     <message>
         <source>Effects</source>
@@ -130,10 +169,6 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Drag me!</source>
-        <translation>Zieh mich!</translation>
-    </message>
-    <message>
         <source>Orvane Pro clock</source>
         <translation>Orvane-Pro-Uhr</translation>
     </message>
@@ -213,10 +248,6 @@
         <translation>Hintergrundfarbe: klicken, oder Leertaste oder Alt+B drücken</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
         <source>Opens the color chooser for the background of the clock (Alt+B).</source>
         <translation>Öffnet die Farbauswahl für den Hintergrund der Uhr (Alt+B).</translation>
     </message>
@@ -225,12 +256,16 @@
         <translation>Schrift: klicken, oder Leertaste oder Alt+F drücken</translation>
     </message>
     <message>
-        <source>Font</source>
-        <translation>Schrift</translation>
-    </message>
-    <message>
         <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
         <translation>Öffnet die Schriftauswahl für den Text der Uhr (Alt+F); zeigt die gewählte Schrift.</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1, %2 pt</translation>
     </message>
 </context>
 <context>
@@ -349,15 +384,15 @@
     </message>
     <message>
         <source>cannot tell where this executable is</source>
-        <translation>Der Ort dieses Programms ist nicht zu ermitteln</translation>
+        <translation>Ort dieses Programms nicht ermittelbar</translation>
     </message>
     <message>
         <source>With on, starts the clock with each session; with off, no longer; alone, tells which.</source>
-        <translation>Mit on startet die Uhr mit jeder Sitzung, mit off nicht mehr; allein sagt es, was gilt.</translation>
+        <translation>Mit on startet die Uhr mit jeder Sitzung, mit off nicht mehr; ohne Wort zeigt es den aktuellen Stand.</translation>
     </message>
     <message>
         <source>The word for --autostart.</source>
-        <translation>Das Wort für --autostart.</translation>
+        <translation>on oder off für --autostart.</translation>
     </message>
     <message>
         <source>--autostart takes on or off, not &apos;%1&apos;.</source>
@@ -370,6 +405,54 @@
     <message>
         <source>Settings file: %1</source>
         <translation>Einstellungsdatei: %1</translation>
+    </message>
+    <message>
+        <source>no home folder to keep the autostart entry in</source>
+        <translation>kein Persönlicher Ordner für den Autostart-Eintrag</translation>
+    </message>
+    <message>
+        <source>the executable&apos;s path cannot be named in an autostart entry: %1</source>
+        <translation>der Pfad des Programms lässt sich in keinem Autostart-Eintrag angeben: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>no display to show the clock on (DISPLAY is not set)</source>
+        <translation>keine Anzeige für die Uhr (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot open display &quot;%1&quot;</source>
+        <translation>Anzeige „%1“ kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>das Fenstersystem konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance lock; another copy may start</source>
+        <translation>kein privater Ordner für die Einzelinstanz-Sperre; eine weitere Kopie kann starten</translation>
+    </message>
+    <message>
+        <source>no single-instance lock at %1; another copy may start</source>
+        <translation>keine Einzelinstanz-Sperre unter %1; eine weitere Kopie kann starten</translation>
+    </message>
+    <message>
+        <source>another copy holds %1 but neither shows its strip nor ends; gave up after %2 s</source>
+        <translation>eine andere Kopie hält %1, zeigt aber weder ihre Leiste noch endet sie; nach %2 s aufgegeben</translation>
+    </message>
+    <message>
+        <source>the strip needs X11 or XWayland, or a Wayland compositor with the wlr layer-shell protocol, and this Wayland display offers neither: turn on XWayland in the compositor (Debian: apt install xwayland) so that DISPLAY is set, or use a compositor with layer shell (sway, KDE Plasma, Hyprland, river, labwc, Wayfire)</source>
+        <translation>die Leiste braucht X11 oder XWayland oder einen Wayland-Compositor mit dem Protokoll wlr layer-shell, und diese Wayland-Anzeige bietet keins davon: XWayland im Compositor einschalten (Debian: apt install xwayland), damit DISPLAY gesetzt ist, oder einen Compositor mit Layer-Shell verwenden (sway, KDE Plasma, Hyprland, river, labwc, Wayfire)</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformationen an.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Desktop Clock</source>
+        <translation>デスクトップ時計</translation>
+    </message>
+    <message>
+        <source>Clock strip docked to the screen edge</source>
+        <translation>画面の端に置く時計のバー</translation>
+    </message>
+    <message>
+        <source>clock;time;date;strip;panel;memory;CPU;</source>
+        <translation>時計;時刻;時間;日付;バー;パネル;メモリ;CPU;clock;</translation>
+    </message>
+    <message>
+        <source>Clock strip docked to the top or bottom edge of the screen</source>
+        <translation>画面の上端または下端に置く時計のバー</translation>
+    </message>
+    <message>
+        <source>Orvane Pro shows one borderless strip at the top or the bottom edge of the screen with the date and the time in a choice of patterns, optionally followed by free memory and idle CPU in percent.</source>
+        <translation>Orvane Pro は画面の上端または下端に枠のないバーを 1 本表示し、選んだ形式で日付と時刻を示します。空きメモリと CPU のアイドル時間をパーセントで続けて表示することもできます。</translation>
+    </message>
+    <message>
+        <source>Its menu moves the strip along its edge or to the other edge and sets the patterns, the figures, staying on top, the font and the background colour. Ctrl+C copies the text shown. Only one copy runs per user.</source>
+        <translation>メニューからバーを端に沿って、または反対側の端へ移動し、形式、数値の表示、常に手前に表示、フォント、背景色を設定します。Ctrl+C で表示中のテキストをコピーします。ユーザーごとに 1 つだけ実行されます。</translation>
+    </message>
+    <message>
+        <source>The strip at the top of the screen</source>
+        <translation>画面上端のバー</translation>
+    </message>
+    <message>
+        <source>The preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The about box</source>
+        <translation>バージョン情報</translation>
+    </message>
+</context>
+<context>
     <name>FontChooser</name>
     <message>
         <source>Font</source>
@@ -130,10 +169,6 @@
         <translation>エラー</translation>
     </message>
     <message>
-        <source>Drag me!</source>
-        <translation>ドラッグしてください</translation>
-    </message>
-    <message>
         <source>Orvane Pro clock</source>
         <translation>Orvane Pro 時計</translation>
     </message>
@@ -213,10 +248,6 @@
         <translation>背景色: クリックするか、Space または Alt+B を押します</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>背景色</translation>
-    </message>
-    <message>
         <source>Opens the color chooser for the background of the clock (Alt+B).</source>
         <translation>時計の背景色を選ぶダイアログを開きます (Alt+B)。</translation>
     </message>
@@ -225,12 +256,16 @@
         <translation>フォント: クリックするか、Space または Alt+F を押します</translation>
     </message>
     <message>
-        <source>Font</source>
-        <translation>フォント</translation>
-    </message>
-    <message>
         <source>Opens the font chooser for the text of the clock (Alt+F); shows the font chosen.</source>
         <translation>時計の文字のフォントを選ぶダイアログを開きます (Alt+F)。選んだフォントを表示します。</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>赤 %1、緑 %2、青 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 pt</source>
+        <translation>%1、%2 ポイント</translation>
     </message>
 </context>
 <context>
@@ -353,7 +388,7 @@
     </message>
     <message>
         <source>With on, starts the clock with each session; with off, no longer; alone, tells which.</source>
-        <translation>on でセッションごとに時計を起動し、off でやめ、単独ではどちらかを表示します。</translation>
+        <translation>on を付けるとセッションごとに時計を起動し、off を付けると起動しなくなります。単独では現在の状態を表示します。</translation>
     </message>
     <message>
         <source>The word for --autostart.</source>
@@ -361,7 +396,7 @@
     </message>
     <message>
         <source>--autostart takes on or off, not &apos;%1&apos;.</source>
-        <translation>--autostart には on か off を指定します (&apos;%1&apos; ではなく)。</translation>
+        <translation>--autostart には on か off を指定します (&apos;%1&apos; は指定できません)。</translation>
     </message>
     <message>
         <source>Usage: orvtimer [--help] [--version] [--autostart [on|off]]</source>
@@ -370,6 +405,54 @@
     <message>
         <source>Settings file: %1</source>
         <translation>設定ファイル: %1</translation>
+    </message>
+    <message>
+        <source>no home folder to keep the autostart entry in</source>
+        <translation>自動起動エントリを置くホームフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>the executable&apos;s path cannot be named in an autostart entry: %1</source>
+        <translation>実行ファイルのパスを自動起動エントリに書けません: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 を削除できません: %2</translation>
+    </message>
+    <message>
+        <source>no display to show the clock on (DISPLAY is not set)</source>
+        <translation>時計を表示するディスプレイがありません (DISPLAY が設定されていません)</translation>
+    </message>
+    <message>
+        <source>cannot open display &quot;%1&quot;</source>
+        <translation>ディスプレイ &quot;%1&quot; を開けません</translation>
+    </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>ウィンドウシステムを開始できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance lock; another copy may start</source>
+        <translation>単一起動のロック用の専用フォルダーがありません。別のコピーが起動する可能性があります</translation>
+    </message>
+    <message>
+        <source>no single-instance lock at %1; another copy may start</source>
+        <translation>%1 に単一起動のロックがありません。別のコピーが起動する可能性があります</translation>
+    </message>
+    <message>
+        <source>another copy holds %1 but neither shows its strip nor ends; gave up after %2 s</source>
+        <translation>別のコピーが %1 を保持していますが、バーを表示も終了もしません。%2 秒で待つのをやめました</translation>
+    </message>
+    <message>
+        <source>the strip needs X11 or XWayland, or a Wayland compositor with the wlr layer-shell protocol, and this Wayland display offers neither: turn on XWayland in the compositor (Debian: apt install xwayland) so that DISPLAY is set, or use a compositor with layer shell (sway, KDE Plasma, Hyprland, river, labwc, Wayfire)</source>
+        <translation>バーには X11 か XWayland、または wlr layer-shell プロトコルに対応した Wayland コンポジターが必要ですが、この Wayland ディスプレイはどちらも提供していません。DISPLAY が設定されるようにコンポジターで XWayland を有効にする (Debian: apt install xwayland) か、layer shell に対応したコンポジター (sway、KDE Plasma、Hyprland、river、labwc、Wayfire) を使ってください</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>バージョン情報を表示します。</translation>
     </message>
 </context>
 </TS>

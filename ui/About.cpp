@@ -13,6 +13,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 QPointer<TAboutBox> AboutBox;
 
 namespace {
@@ -23,7 +25,7 @@ const QColor LightButtonFace(192, 192, 192);
 
 } // namespace
 
-TAboutBox::TAboutBox(orv::Desktop& desktop, QWidget* parent) : QDialog(parent) {
+TAboutBox::TAboutBox(orv::Desktop& desktop, QWidget* parent) : QDialog(parent), desktop_(desktop) {
     Ui::TAboutBox ui;
     ui.setupUi(this);
     orv::SetDialogFrame(*this, desktop);
@@ -44,6 +46,15 @@ TAboutBox::TAboutBox(orv::Desktop& desktop, QWidget* parent) : QDialog(parent) {
     orv::SetPaletteColor(*ui.Label2, QPalette::WindowText, QColor(128, 0, 0));
     for (QLabel* label : {ui.ProductName, ui.Version, ui.Copyright, ui.Label1, ui.Label2})
         label->adjustSize();
+    // A longer translation moves left rather than run off the panel.
+    for (QLabel* label : {ui.Copyright, ui.Label1}) {
+        const int over = label->geometry().right() + 4 - ui.Panel1->width();
+        if (over > 0)
+            label->move(std::max(4, label->x() - over), label->y());
+    }
+
+    // A reader opening the box hears the name and the version first.
+    setAccessibleName(windowTitle() + QStringLiteral(", ") + ui.Version->text());
 
     ui.OKButton->SetKind(orv::ButtonKind::Ok);
     ui.OKButton->setFocus();
@@ -54,6 +65,11 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::reject() {
     done(2);
+}
+
+void TAboutBox::done(int result) {
+    desktop_.DialogClosing(*this);
+    QDialog::done(result);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {

@@ -25,9 +25,13 @@ public:
 
     // Only the close box gets here (Esc does nothing): answer 2.
     void reject() override;
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    orv::Desktop& desktop_;
 };
 
 extern QPointer<TAboutBox> AboutBox;

@@ -8,10 +8,21 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <algorithm>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace orv {
 namespace {
@@ -96,11 +107,43 @@ private:
     QString Shown() const { return static_cast<const QLabel*>(object())->text().trimmed(); }
 };
 
+// The strip: a window named by its accessible name, whose description is
+// what it shows, read when it takes the focus.
+class StripAccessible final : public QAccessibleWidget {
+public:
+    explicit StripAccessible(QWidget* strip) : QAccessibleWidget(strip, QAccessible::Window) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Description)
+            return QAccessibleWidget::text(kind);
+        const auto* label = widget()->findChild<const QLabel*>(QStringLiteral("ClockLabel"));
+        return label ? label->text().trimmed() : QString();
+    }
+};
+
 // A panel of the preferences that opens a chooser: a button, pressed as
-// with a click.
+// with a click, named by what it shows (Pref sets the name) and labelled by
+// the label whose accelerator leads to it, wherever that label stands.
 class PanelAccessible final : public QAccessibleWidget {
 public:
     explicit PanelAccessible(ClickPanel* panel) : QAccessibleWidget(panel, QAccessible::Button) {}
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Label))
+            return found;
+        for (QLabel* label : widget()->window()->findChildren<QLabel*>()) {
+            if (label->buddy() != widget())
+                continue;
+            QAccessibleInterface* labelled = QAccessible::queryAccessibleInterface(label);
+            const bool known = std::any_of(found.cbegin(), found.cend(),
+                                           [&](const auto& r) { return r.first == labelled; });
+            if (labelled && !known)
+                found.append({labelled, QAccessible::Label});
+        }
+        return found;
+    }
 
     QStringList actionNames() const override {
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
@@ -123,12 +166,105 @@ public:
     }
 };
 
+// An item of the strip's menu, as Qt's own but for its key: the letter its
+// caption underlines, as the accelerator reads ("Alt+X" for "E&xit", where
+// Qt says "Alt+x").
+class MenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuItemAccessible(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+
+    bool isValid() const override { return menu_ && action_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        if (!isValid())
+            return {};
+        if (kind == QAccessible::Name)
+            return QString(action_->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (kind == QAccessible::Accelerator)
+            return Key();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect item = menu_->actionGeometry(action_);
+        return QRect(menu_->mapToGlobal(item.topLeft()), item.size());
+    }
+
+    QAccessible::Role role() const override {
+        return action_ && action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        s.invisible = !menu_->isVisible() || !action_->isVisible();
+        s.disabled = !action_->isEnabled();
+        s.focusable = !action_->isSeparator();
+        s.focused = menu_->activeAction() == action_;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        return action_ && !action_->isSeparator() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && action_ && action_->isEnabled())
+            action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override {
+        const QString key = Key();
+        return key.isEmpty() ? QStringList{} : QStringList{key};
+    }
+
+private:
+    QString Key() const {
+        return action_ ? QKeySequence::mnemonic(action_->text()).toString(QKeySequence::NativeText)
+                       : QString();
+    }
+
+    QPointer<QMenu> menu_;
+    QPointer<QAction> action_;
+};
+
+// The strip's menu holding the action, if it is one of its items.
+QMenu* StripMenuOf(QObject* object) {
+    auto* action = qobject_cast<QAction*>(object);
+    if (!action)
+        return nullptr;
+    for (QObject* owner : action->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(owner);
+            menu && menu->objectName() == QLatin1String("PopupMenu1"))
+            return menu;
+    return nullptr;
+}
+
 QAccessibleInterface* OurInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("QAction"))
+        if (QMenu* menu = StripMenuOf(object))
+            return new MenuItemAccessible(menu, static_cast<QAction*>(object));
     if (object == qApp && className == QLatin1String("QApplication"))
         return new ApplicationAccessible;
     // A window, named by its accessible name: not a nameless filler.
     if (className == QLatin1String("TClockForm"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new StripAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("orv::ClockLabel"))
         return new ClockTextAccessible(static_cast<QLabel*>(object));
     if (className == QLatin1String("orv::ClickPanel"))
@@ -136,14 +272,77 @@ QAccessibleInterface* OurInterface(const QString& className, QObject* object) {
     return nullptr;
 }
 
+// For classes of Qt's own, asked before Qt's factory. A notebook's pages are
+// what its tabs name; the stack that holds them is no "layered pane" to read
+// out.
+QAccessibleInterface* InsteadOfQts(const QString& className, QObject* object) {
+    if (className == QLatin1String("QStackedWidget") && object->parent() &&
+        object->parent()->inherits("QTabWidget"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+void Notify(QAccessibleEvent* event) {
+    if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility* bridge = platform->accessibility())
+            bridge->notifyAccessibilityUpdate(event);
+}
+
+bool IsStrip(const QObject* object) {
+    return object && object->inherits("TClockForm");
+}
+
+// Every event on its way to the reader. While a menu is open, only the menu
+// speaks: the strip, which Qt reports active again as the menu opens, says
+// nothing. The strip's description is sent anew as it takes the focus, so
+// that a reader reads the text shown now, not one it kept.
+void FilterEvent(QAccessibleEvent* event) {
+    if (IsStrip(event->object())) {
+        const bool focus = event->type() == QAccessible::Focus;
+        const bool activation =
+            event->type() == QAccessible::StateChanged &&
+            static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active;
+        if ((focus || activation) && QApplication::activePopupWidget())
+            return;
+        if (focus) {
+            QAccessibleEvent description(event->object(), QAccessible::DescriptionChanged);
+            Notify(&description);
+        }
+    }
+    Notify(event);
+}
+
 } // namespace
 
 void InstallAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(OurInterface);
+        QAccessible::installUpdateHandler(FilterEvent);
         return true;
     }();
     (void)installed;
+    // The application installs Qt's factory, which is asked before those
+    // installed earlier.
+    if (qApp) {
+        static const bool afterQts = [] {
+            QAccessible::installFactory(InsteadOfQts);
+            return true;
+        }();
+        (void)afterQts;
+    }
+}
+
+void AnnounceStrip(QWidget& strip) {
+    QAccessibleEvent event(&strip, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void RefocusStrip(QWidget& strip) {
+    if (!strip.isVisible() || !strip.hasFocus() || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return;
+    QAccessibleEvent event(&strip, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace orv

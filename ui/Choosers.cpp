@@ -12,11 +12,28 @@
 
 namespace orv {
 
+namespace {
+
+// The dialog that opened a chooser has the focus back when it closes, on
+// the control it had (Qt keeps that per window).
+struct FocusBack {
+    QWidget* parent;
+    Desktop& desktop;
+    ~FocusBack() {
+        if (parent)
+            desktop.GiveFocus(*parent->window());
+    }
+};
+
+} // namespace
+
 std::optional<FontDesc> StandardChoosers::ChooseFont(QWidget* parent, const FontDesc& initial) {
+    const FocusBack back{parent, desktop_};
     return FontChooser::Choose(parent, initial, desktop_);
 }
 
 std::optional<Color> StandardChoosers::ChooseColor(QWidget* parent, Color initial) {
+    const FocusBack back{parent, desktop_};
     QColorDialog chooser(ToQColor(initial), parent);
     desktop_.MakeStripDialog(chooser);
     if (chooser.exec() != QDialog::Accepted)

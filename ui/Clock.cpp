@@ -3,6 +3,7 @@
 // The clock strip: its state, tick, fitting, docking, menu, keys and move mode.
 
 #include "Clock.h"
+
 #include "ui_Clock.h"
 
 #include "About.h"
@@ -14,6 +15,7 @@
 #include "Guard.h"
 #include "LatinKeys.h"
 #include "Logging.h"
+#include "PathBytes.h"
 #include "Platform.h"
 #include "Pref.h"
 #include "ProgramIcon.h"
@@ -96,7 +98,12 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
     AddMenuItem("About1", TClockForm::tr("&About..."), &TClockForm::About1Click);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
     AddMenuItem("Exit1", TClockForm::tr("E&xit"), &TClockForm::Exit1Click);
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { orv::Guarded([this] { EndMove(); }); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this,
+            [this] { orv::Guarded([this] { EndMove(false); }); });
+    // Once the item chosen has run (Move), or nothing was chosen.
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] { orv::Guarded([this] { orv::RefocusStrip(*this); }); });
+    });
 
     // A new resolution or monitor layout would leave the strip in mid-air or
     // on no monitor at all; it follows its edge. The Left the user chose
@@ -116,7 +123,7 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
 
     Label()->UseDesktop(Desktop());
     Label()->installEventFilter(this);
-    new orv::ToolTipOnDemand(*Label(), [this] {
+    toolTip_ = new orv::ToolTipOnDemand(*Label(), [this] {
         const std::optional<orv::LocalDateTime> now = env_.Clock->Now();
         if (!now)
             return QString(); // a moment the clock cannot tell: no tip
@@ -218,6 +225,8 @@ void TClockForm::Timer1Timer() {
     // its caption and copies it only when it differs.
     orv::ComposeClockText(state_.Fields, *env_.Clock, env_.Separators, *env_.Resources, tickText_);
     Label()->SetLatin1Text(tickText_);
+    if (toolTip_)
+        toolTip_->Follow();
 }
 
 void TClockForm::FitWindowToText() {
@@ -242,6 +251,7 @@ void TClockForm::Dock() {
         qCInfo(lcDesktop).nospace()
             << "strip of " << Label()->width() << " pixels at Left " << left
             << (place.Fitted == orv::Fit::OffEveryMonitor ? " is on no monitor"
+                : place.Fitted == orv::Fit::BesidePanel   ? " lies under a panel"
                                                           : " runs past the right edge")
             << ": shown at " << place.Left << "," << place.Top << " on monitor " << place.Monitor
             << " (" << m.Width << "x" << m.Height << " at " << m.X << "," << m.Y << "); Left "
@@ -308,13 +318,16 @@ void TClockForm::About1Click() {
     AboutBox = new TAboutBox(Desktop(), nullptr);
     const DialogHandle<TAboutBox> box(AboutBox);
     box->exec();
+    Desktop().GiveFocus(*this);
 }
 
 void TClockForm::Preference1Click() {
     PrefDlg = new TPrefDlg(state_, Desktop(), *env_.Choosers,
                            [this](const orv::ClockState& edited) { PrefDlgOK(edited); });
     const DialogHandle<TPrefDlg> dialog(PrefDlg);
-    if (dialog->exec() == QDialog::Accepted)
+    const bool ok = dialog->exec() == QDialog::Accepted;
+    Desktop().GiveFocus(*this);
+    if (ok)
         FitWindowToText();
 }
 
@@ -325,7 +338,8 @@ void TClockForm::PrefDlgOK(const orv::ClockState& edited) {
     SaveSettings();
 }
 
-void TClockForm::ShowAppException(const QString& message) {
+void TClockForm::ShowAppException(const QString& raw) {
+    const QString message = orv::BytesShownInWindow(raw);
     if (env_.ShowMessage) {
         env_.ShowMessage(message);
         return;
@@ -340,11 +354,14 @@ void TClockForm::BeginMove() {
         return;
     state_.Fields.Moving = true;
     Timer1->stop();
-    Label()->setText(tr("Drag me!"));
+    // Clock text like the idle text and the day names: the same in every
+    // language, and as narrow as the strip is sure to be.
+    Label()->setText(QStringLiteral("Drag me!"));
     SwapLabelColors();
+    orv::AnnounceStrip(*this);
 }
 
-void TClockForm::EndMove() {
+void TClockForm::EndMove(bool announce) {
     if (!state_.Fields.Moving)
         return;
     SwapLabelColors();
@@ -353,6 +370,8 @@ void TClockForm::EndMove() {
     // half ended (colours back, yet still moving).
     state_.Fields.Moving = false;
     Timer1Timer();
+    if (announce)
+        orv::AnnounceStrip(*this);
 }
 
 // Only what is drawn changes places; the state keeps the real colours.
@@ -441,5 +460,8 @@ void TClockForm::ClockLabelMouseUp(Qt::MouseButton, QPoint) {
         return;
     EndMove();
     state_.Fields.DragX = 0;
+    // Where the window system docks a band only when it is mapped, the new
+    // edge takes effect now; elsewhere the strip stays where it is.
+    PlaceStrip(ShownAt());
     SaveSettings();
 }

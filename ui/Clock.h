@@ -26,6 +26,7 @@ class TClockForm;
 
 namespace orv {
 class Choosers;
+class ToolTipOnDemand;
 class Desktop;
 struct SettingsPlace;
 } // namespace orv
@@ -79,7 +80,8 @@ private:
     void PrefDlgOK(const orv::ClockState& edited);
     void ShowAppException(const QString& message);
     void BeginMove();
-    void EndMove();
+    // Ended by the menu opening, the mode ends unannounced: the menu speaks.
+    void EndMove(bool announce = true);
     void SwapLabelColors();
     void ClockLabelMouseDown(Qt::MouseButton button, QPoint at);
     void ClockLabelMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint at);
@@ -103,6 +105,7 @@ private:
 
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    orv::ToolTipOnDemand* toolTip_ = nullptr;
 };
 
 // The one clock window while it exists.

@@ -19,7 +19,8 @@
 namespace orv {
 
 ClockLabel::ClockLabel(QWidget* parent)
-    : QLabel(parent), presenter_(std::make_unique<BackingStorePresenter>(Presented())) {}
+    : QLabel(parent), presenter_(std::make_unique<BackingStorePresenter>(Presented())),
+      plain_(qEnvironmentVariableIntValue("ORVTIMER_PLAIN_PAINT") == 1) {}
 
 ClockLabel::~ClockLabel() = default;
 
@@ -32,10 +33,10 @@ void ClockLabel::UseDesktop(Desktop& desktop) {
 
 bool ClockLabel::DrawnByUs() const {
     // What the strip's label is; QLabel draws anything else itself.
-    return isEnabled() && !text().isEmpty() && textFormat() == Qt::PlainText && !wordWrap() &&
-           alignment() == Qt::AlignCenter && frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
-           focusPolicy() == Qt::NoFocus && textInteractionFlags() == Qt::NoTextInteraction &&
-           !text().contains(u'&');
+    return !plain_ && isEnabled() && !text().isEmpty() && textFormat() == Qt::PlainText &&
+           !wordWrap() && alignment() == Qt::AlignCenter && frameWidth() == 0 && margin() == 0 &&
+           indent() <= 0 && focusPolicy() == Qt::NoFocus &&
+           textInteractionFlags() == Qt::NoTextInteraction && !text().contains(u'&');
 }
 
 bool ClockLabel::Decorated() const {
@@ -194,8 +195,13 @@ void ClockLabel::paintEvent(QPaintEvent* event) {
     Guarded([this, event] {
         if (line_.Dirty() || line_.Current().Text != text())
             LayOut();
-        if (event->region().contains(rect()))
+        if (event->region().contains(rect())) {
             presenter_->ForgetStale();
+            presenter_->PaintedWhole();
+        } else if (presenter_->ShowsOverWindow()) {
+            // What lies over the window goes when the label is painted whole.
+            update();
+        }
         QPainter painter(this);
         // The pen QStyle::drawItemText gives a label's text.
         painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));

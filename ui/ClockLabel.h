@@ -10,7 +10,8 @@
 // with no paint event, no painter and no allocation, by a presenter
 // (LabelPresenter): where the window system keeps glyphs, it draws the new
 // digits from the cells handed to it once; elsewhere the label's pixels go
-// into the window's backing store and those pixels alone are sent.
+// into the window's backing store and those pixels alone are sent. With
+// ORVTIMER_PLAIN_PAINT=1 in the environment it paints as a plain QLabel.
 
 #include "CellCompositor.h"
 #include "GlyphCells.h"
@@ -75,6 +76,9 @@ private:
     LineLayout line_{cells_};
     CellCompositor compositor_{cells_, line_};
     std::unique_ptr<LabelPresenter> presenter_;
+    // ORVTIMER_PLAIN_PAINT=1: drawn as a plain QLabel draws itself, should
+    // Qt come to draw text otherwise than the cells copy it.
+    const bool plain_;
     // The two texts the tick writes by turns (QLabel keeps a reference to the
     // one it shows).
     std::array<QString, 2> latin1_;

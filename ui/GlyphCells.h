@@ -7,6 +7,8 @@
 // Also the digit probe, which tells whether the ten digits can stand in for
 // each other without moving any glyph.
 
+#include "PixelBlend.h"
+
 #include <QHash>
 #include <QRect>
 #include <QRgb>
@@ -26,19 +28,6 @@ class QRawFont;
 class QTextLayout;
 
 namespace orv {
-
-// Qt's premultiplied byte multiplication and source-over blend, to the bit.
-inline quint32 ByteMul(quint32 x, quint32 a) {
-    quint32 t = (x & 0xff00ff) * a;
-    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return x | t;
-}
-
-inline quint32 Over(quint32 src, quint32 dst) {
-    return src + ByteMul(dst, 255 - qAlpha(src));
-}
 
 // Where Qt puts a glyph on the device: cut toward zero to 1/64 pixel.
 qreal Fixed(qreal v);

@@ -87,6 +87,15 @@ bool GlyphSurfacePresenter::ForgetStale() {
     return was;
 }
 
+void GlyphSurfacePresenter::PaintedWhole() {
+    if (surface_)
+        surface_->Withdraw();
+}
+
+bool GlyphSurfacePresenter::ShowsOverWindow() const {
+    return surface_ && surface_->DrawsOverWindow();
+}
+
 // Draws the last digit swaps with the window's glyph surface, made for the
 // window the first time; the cells it does not hold yet go to it first. The
 // backing store stays behind until the window is next uncovered.

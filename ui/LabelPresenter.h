@@ -59,6 +59,14 @@ public:
     // shown beside Qt's backing store is missing from it any more. True when
     // something was.
     virtual bool ForgetStale() = 0;
+
+    // The label is painted whole now: what lies over the window, drawn by a
+    // surface of its own, goes with Qt's next frame.
+    virtual void PaintedWhole() {}
+
+    // True while something lies over the window where the label is: a paint
+    // of part of the label would not show.
+    virtual bool ShowsOverWindow() const { return false; }
 };
 
 // Composes `changes` into the window's backing store, the label's corner at
@@ -94,6 +102,8 @@ public:
 
     bool Present() override;
     bool ForgetStale() override;
+    void PaintedWhole() override;
+    bool ShowsOverWindow() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

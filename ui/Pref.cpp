@@ -13,7 +13,10 @@
 #include "ui_Pref.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QShortcutEvent>
 #include <QStyle>
@@ -43,8 +46,10 @@ public:
         if (!button || event->type() != QEvent::Shortcut ||
             static_cast<QShortcutEvent*>(event)->isAmbiguous())
             return false;
-        button->setFocus(Qt::ShortcutFocusReason);
-        button->click();
+        orv::Guarded([button] {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        });
         return true;
     }
 };
@@ -81,6 +86,17 @@ void SelectRow(QComboBox* list, int index) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
+// The list's own view selects the row shown, as it does only while it is
+// open, so that a reader finds the chosen item selected in the closed list.
+void SelectInView(QComboBox* list) {
+    QItemSelectionModel* selection = list->view()->selectionModel();
+    const QModelIndex row = list->model()->index(list->currentIndex(), list->modelColumn());
+    if (row.isValid())
+        selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clear();
+}
+
 // The row the user picked, or `current` when nothing is selected.
 std::uint8_t PickedRow(const QComboBox* list, std::uint8_t current) {
     const int row = list->currentIndex();
@@ -91,8 +107,8 @@ std::uint8_t PickedRow(const QComboBox* list, std::uint8_t current) {
 
 TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Choosers& choosers,
                    OKHandler onOK, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()), choosers_(choosers),
-      onOK_(std::move(onOK)), state_(state) {
+    : QDialog(parent), ui_(std::make_unique<Ui::TPrefDlg>()), desktop_(desktop),
+      choosers_(choosers), onOK_(std::move(onOK)), state_(state) {
     ui_->setupUi(this);
     orv::SetDialogFrame(*this, desktop);
     setFixedSize(433, 251);
@@ -121,6 +137,16 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Cho
     FillFormatList(ui_->TimeFmt, orv::TimeFormats);
     for (QComboBox* list : {ui_->DateFmt, ui_->TimeFmt})
         WidenForLongestItem(list, ui_->Label2->x());
+    // Lists that a long caption pushed right and that still want their
+    // width push the font and background column right in turn.
+    const int overflow =
+        std::max(ui_->DateFmt->geometry().right(), ui_->TimeFmt->geometry().right()) + 3 -
+        ui_->Label2->x();
+    if (overflow > 0)
+        for (QWidget* column :
+             {static_cast<QWidget*>(ui_->Label2), static_cast<QWidget*>(ui_->Label3),
+              static_cast<QWidget*>(ui_->BkgndColorPanel)})
+            column->move(column->x() + overflow, column->y());
 
     connect(ui_->BkgndColorPanel, &orv::ClickPanel::clicked, this,
             [this] { orv::Guarded([this] { BkgndColorPanelClick(); }); });
@@ -137,6 +163,10 @@ TPrefDlg::TPrefDlg(const orv::ClockState& state, orv::Desktop& desktop, orv::Cho
     orv::EnterPresses(*this, *ui_->OKBtn);
 
     orv::Guarded([this] { FormCreate(); });
+    for (QComboBox* list : {ui_->DateFmt, ui_->TimeFmt}) {
+        SelectInView(list);
+        connect(list, &QComboBox::currentIndexChanged, this, [list] { SelectInView(list); });
+    }
     ui_->TabbedNotebook1->setFocus();
 }
 
@@ -152,6 +182,11 @@ void TPrefDlg::FitTranslatedCaptions() {
     for (QComboBox* list : {ui_->DateFmt, ui_->TimeFmt}) {
         const int right = list->geometry().right();
         list->setGeometry(listLeft, list->y(), right + 1 - listLeft, list->height());
+    }
+    // The check boxes may take the room up to the right column.
+    for (QCheckBox* box : {ui_->RscVisible, ui_->TopMost}) {
+        const int room = ui_->Label2->x() - 2 - box->x();
+        box->resize(std::max(box->width(), std::min(box->sizeHint().width(), room)), box->height());
     }
     // The heading over the two panels reads on from "Font &".
     const int headingEnd = ui_->Label2->x() + ui_->Label2->sizeHint().width() +
@@ -171,8 +206,65 @@ void TPrefDlg::FitTranslatedCaptions() {
     }
 }
 
+void TPrefDlg::showEvent(QShowEvent* event) {
+    // The notebook lays out its page only now, under the style in force.
+    orv::Guarded([this] { FitPage(); });
+    QDialog::showEvent(event);
+}
+
+// Styles with a taller tab, a larger check box or wider lists than the form
+// was drawn for would cut or cover a control of the page.
+void TPrefDlg::FitPage() {
+    const QWidget* page = ui_->General;
+    constexpr int gap = 3;
+    // Check boxes as tall as their indicator, on the same middle, and as
+    // wide as their caption up to the column of the panels.
+    for (QCheckBox* box : {ui_->RscVisible, ui_->TopMost}) {
+        const QSize wanted = box->sizeHint();
+        const int height = std::max(box->height(), wanted.height());
+        const int width =
+            std::max(box->width(), std::min(wanted.width(), ui_->Label2->x() - gap - box->x()));
+        box->setGeometry(box->x(), box->y() - (height - box->height()) / 2, width, height);
+    }
+    // The column of the two panels moves right for a list that runs into it
+    // and ends before the page's edge: the panel narrows as far as it must,
+    // then the lists do; the sample stays in the panel's middle.
+    int lacking = 0;
+    for (const QComboBox* list : {ui_->DateFmt, ui_->TimeFmt})
+        lacking = std::max(lacking, list->geometry().right() + gap - ui_->Label2->x());
+    orv::ClickPanel* panel = ui_->BkgndColorPanel;
+    if (lacking > 0)
+        for (QWidget* w : std::initializer_list<QWidget*>{ui_->Label2, ui_->Label3, panel})
+            w->move(w->x() + lacking, w->y());
+    QWidget* sample = ui_->ForegndColorPanel;
+    if (const int over = panel->geometry().right() + gap - page->width(); over > 0) {
+        const int width = std::max(sample->width() + 2 * gap, panel->width() - over);
+        const int back = over - (panel->width() - width);
+        panel->setGeometry(panel->x() - back, panel->y(), width, panel->height());
+        for (QLabel* label : {ui_->Label2, ui_->Label3})
+            label->move(label->x() - back, label->y());
+    }
+    // A heading's box ends at the page's edge, its text before it.
+    for (QLabel* label : {ui_->Label2, ui_->Label3})
+        label->resize(std::min(label->width(),
+                               std::max(page->width() - label->x(), label->sizeHint().width())),
+                      label->height());
+    for (QComboBox* list : {ui_->DateFmt, ui_->TimeFmt})
+        if (const int over = list->geometry().right() + gap - ui_->Label2->x(); over > 0)
+            list->resize(list->width() - over, list->height());
+    // The background panel ends above the page's edge.
+    if (const int over = panel->geometry().bottom() + gap - page->height(); over > 0)
+        panel->resize(panel->width(), panel->height() - over);
+    sample->move((panel->width() - sample->width()) / 2, (panel->height() - sample->height()) / 2);
+}
+
 void TPrefDlg::reject() {
     done(2);
+}
+
+void TPrefDlg::done(int result) {
+    desktop_.DialogClosing(*this);
+    QDialog::done(result);
 }
 
 // ShortcutOverride reaches the dialog before the shortcut map and before the
@@ -241,6 +333,10 @@ void TPrefDlg::FormKeyDown(const QKeyEvent& key) {
 
 void TPrefDlg::ShowBackground(orv::Color color) {
     state_.Look.BackgroundColor = color;
+    // A reader hears the label beside the panel and then what it shows.
+    const QColor shown = orv::ToQColor(color);
+    ui_->BkgndColorPanel->setAccessibleName(
+        tr("red %1, green %2, blue %3").arg(shown.red()).arg(shown.green()).arg(shown.blue()));
     // The sample fills no background of its own, so it shows this colour too.
     orv::SetPaletteColor(*ui_->BkgndColorPanel, QPalette::Window, orv::ToQColor(color));
 }
@@ -253,4 +349,5 @@ void TPrefDlg::ShowSampleFont(const orv::FontDesc& font) {
     orv::SetPaletteColor(*ui_->ForegndColorPanel, QPalette::WindowText,
                          orv::ToQColor(font.FontColor));
     ui_->ForegndColorPanel->setText(face);
+    ui_->ForegndColorPanel->setAccessibleName(tr("%1, %2 pt").arg(face).arg(state_.Look.Font.Size));
 }

@@ -21,7 +21,7 @@ class TPrefDlg;
 namespace orv {
 class Choosers;
 class Desktop;
-}
+} // namespace orv
 
 class TPrefDlg : public QDialog {
     Q_OBJECT
@@ -37,9 +37,11 @@ public:
 
     // Cancel, Esc and the close box all answer 2; QDialog's own answer is 0.
     void reject() override;
+    void done(int result) override;
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -49,10 +51,12 @@ private:
     void FormKeyDown(const QKeyEvent& key);
 
     void FitTranslatedCaptions();
+    void FitPage();
     void ShowBackground(orv::Color color);
     void ShowSampleFont(const orv::FontDesc& font);
 
     std::unique_ptr<Ui::TPrefDlg> ui_;
+    orv::Desktop& desktop_;
     orv::Choosers& choosers_;
     OKHandler onOK_;
     // The state as handed over; the colour and the font stay exact copies, so

@@ -50,18 +50,28 @@ QString StripToolTip(const LocalDateTime& moment, const QLocale& locale,
 }
 
 ToolTipOnDemand::ToolTipOnDemand(QWidget& widget, std::function<QString()> compose)
-    : QObject(&widget), compose_(std::move(compose)) {
+    : QObject(&widget), widget_(widget), compose_(std::move(compose)) {
     widget.window()->setAttribute(Qt::WA_AlwaysShowToolTips);
     widget.installEventFilter(this);
 }
 
-bool ToolTipOnDemand::eventFilter(QObject* watched, QEvent* event) {
+bool ToolTipOnDemand::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::ToolTip)
         return false;
     const auto& help = static_cast<const QHelpEvent&>(*event);
-    Guarded(
-        [&] { QToolTip::showText(help.globalPos(), compose_(), static_cast<QWidget*>(watched)); });
+    Guarded([&] { Show(help.globalPos()); });
     return true;
+}
+
+void ToolTipOnDemand::Follow() {
+    if (!shown_.isEmpty() && QToolTip::isVisible() && QToolTip::text() == shown_)
+        Show(at_);
+}
+
+void ToolTipOnDemand::Show(QPoint at) {
+    at_ = at;
+    shown_ = compose_();
+    QToolTip::showText(at, shown_, &widget_);
 }
 
 } // namespace orv

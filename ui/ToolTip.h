@@ -8,6 +8,7 @@
 #include "ClockText.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -30,11 +31,20 @@ class ToolTipOnDemand final : public QObject {
 public:
     ToolTipOnDemand(QWidget& widget, std::function<QString()> compose);
 
+    // While our tip shows, composes it anew; call on each tick. Costs a
+    // test and nothing else when it does not show.
+    void Follow();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Show(QPoint at);
+
+    QWidget& widget_;
     std::function<QString()> compose_;
+    QString shown_; // the text of our tip, empty before it first shows
+    QPoint at_;
 };
 
 } // namespace orv

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -35,6 +36,22 @@ std::unique_ptr<QTranslator> Load(const QString& base, const QString& language,
     return translator;
 }
 
+// The program's translator for the first of `languages` there is one for,
+// and that language in `taken`; none for English.
+std::unique_ptr<QTranslator> LoadOwn(const QStringList& languages, const QString& folder,
+                                     QString& taken) {
+    for (const QString& language : languages) {
+        // English stands for the sources: nothing to load, nothing further to try.
+        if (language == u"en" || language.startsWith(u"en_"))
+            return nullptr;
+        if (auto own = Load(QStringLiteral("orvtimer"), language, folder)) {
+            taken = language;
+            return own;
+        }
+    }
+    return nullptr;
+}
+
 void Install(std::unique_ptr<QTranslator> translator) {
     translator->setObjectName(InstalledName);
     translator->setParent(QCoreApplication::instance());
@@ -61,8 +78,12 @@ QStringList MessageLanguages() {
 }
 
 QString TranslationsFolder() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../share/orvtimer/translations"));
+    // Before the application object the kernel names the executable, as
+    // Qt itself asks it.
+    const QString bin = QCoreApplication::instance()
+                            ? QCoreApplication::applicationDirPath()
+                            : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return QDir::cleanPath(bin + QStringLiteral("/../share/orvtimer/translations"));
 }
 
 QString InstallTranslations(const QStringList& languages, const QString& folder) {
@@ -74,26 +95,39 @@ QString InstallTranslations(const QStringList& languages, const QString& folder)
         QCoreApplication::removeTranslator(earlier);
         delete earlier;
     }
-    for (const QString& language : languages) {
-        // English stands for the sources: nothing to load, nothing further to try.
-        if (language == u"en" || language.startsWith(u"en_"))
-            return {};
-        std::unique_ptr<QTranslator> own = Load(QStringLiteral("orvtimer"), language, folder);
-        if (!own)
-            continue;
-        // Qt's own texts only beside ours, so that a language we lack does
-        // not show half translated.
-        if (auto qt = Load(QStringLiteral("qtbase"), language,
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            Install(std::move(qt));
-        Install(std::move(own));
-        return language;
-    }
-    return {};
+    QString language;
+    std::unique_ptr<QTranslator> own = LoadOwn(languages, folder, language);
+    if (!own)
+        return {};
+    // Qt's own texts only beside ours, so that a language we lack does
+    // not show half translated.
+    if (auto qt = Load(QStringLiteral("qtbase"), language,
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        Install(std::move(qt));
+    Install(std::move(own));
+    return language;
 }
 
 QString InstallTranslations() {
     return InstallTranslations(MessageLanguages(), TranslationsFolder());
+}
+
+QString Translate(const char* context, const char* source) {
+    const QString installed = QCoreApplication::translate(context, source);
+    if (installed != QString::fromUtf8(source))
+        return installed;
+    // Loaded once, and only when something is said before the translators
+    // are installed: a start that goes well never reads the file twice.
+    static const std::unique_ptr<QTranslator> early = [] {
+        QString taken;
+        return LoadOwn(MessageLanguages(), TranslationsFolder(), taken);
+    }();
+    if (early) {
+        const QString text = early->translate(context, source);
+        if (!text.isEmpty())
+            return text;
+    }
+    return installed;
 }
 
 } // namespace orv

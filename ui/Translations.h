@@ -27,4 +27,9 @@ QString TranslationsFolder();
 QString InstallTranslations(const QStringList& languages, const QString& folder);
 QString InstallTranslations(); // for the environment's languages, from TranslationsFolder()
 
+// QCoreApplication::translate, also before the application object and its
+// translators exist (start-up's refusals), by the environment's languages.
+// The text is marked for lupdate where it is written: QT_TRANSLATE_NOOP.
+QString Translate(const char* context, const char* source);
+
 } // namespace orv

@@ -26,10 +26,13 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -241,6 +244,7 @@ private slots:
     void copyEndingAfterATakeoverLeavesTheNewCopysFiles();
     void laterStartShowsTheRunningCopy();
     void laterStartWithoutRunningCopyHearsNothing();
+    void laterStartHearsTheAnswerThroughSignals();
     void endingCopySendsLaterStartsBackToItsLock();
     void requestsOfAPassComeToOneRaise();
     void misbehavingPeerIsDropped_data();
@@ -818,6 +822,53 @@ void SingleInstanceTests::laterStartWithoutRunningCopyHearsNothing() {
     elapsed.start();
     QCOMPARE(orv::AskRunningCopyToShow(place, 2s), orv::Answer::None);
     QVERIFY(elapsed.elapsed() < 500); // the start waits for the lock instead
+}
+
+// Signals while a later start waits for the answer, of a handler that does
+// not restart what it cuts short: the start goes on waiting and hears it.
+void SingleInstanceTests::laterStartHearsTheAnswerThroughSignals() {
+    struct sigaction noted {
+    }, saved{};
+    noted.sa_handler = [](int) {};
+    sigemptyset(&noted.sa_mask);
+    QVERIFY(::sigaction(SIGUSR1, &noted, &saved) == 0);
+    QTemporaryDir folder;
+    const orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
+    orv::InstanceLock lock(place);
+    QCOMPARE(lock.TryTake(), Outcome::Taken);
+
+    std::mutex asking;
+    bool waiting = false; // under `asking`
+    pthread_t asker{};
+    int sent = 0;
+    orv::InstanceServer server(place, [&] {
+        for (const auto until = std::chrono::steady_clock::now() + 300ms;
+             std::chrono::steady_clock::now() < until;) {
+            {
+                const std::lock_guard guard(asking);
+                if (waiting && ::pthread_kill(asker, SIGUSR1) == 0)
+                    ++sent;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    });
+    auto answer = std::async(std::launch::async, [&] {
+        {
+            const std::lock_guard guard(asking);
+            asker = ::pthread_self();
+            waiting = true;
+        }
+        const orv::Answer heard = orv::AskRunningCopyToShow(place, 2s);
+        const std::lock_guard guard(asking);
+        waiting = false;
+        return heard;
+    });
+    QTRY_VERIFY(Ready(answer));
+    const orv::Answer heard = answer.get();
+    ::sigaction(SIGUSR1, &saved, nullptr);
+    QCOMPARE(heard, orv::Answer::Shown);
+    QVERIFY2(sent >= 10, qPrintable(QString::number(sent)));
 }
 
 // A copy whose strip is gone answers "ending"; one that has closed its

@@ -287,7 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SeparatorCase{"%e. %B %Y", "%Hh%M", '.', ':'},    // a letter is no separator
                       SeparatorCase{"%-d.%-m.%Y", "%_H:%M", '.', ':'},  // flags are no separators
                       SeparatorCase{"%Ey/%Om/%d", "%OH:%OM", '/', ':'}, // nor modifiers
-                      SeparatorCase{"%10d,%m", "%%%H;%M", ',', ';'},    // width, "%%"
+                      SeparatorCase{"%10d-%m", "%%%H;%M", '-', ';'},    // width, "%%"
+                      SeparatorCase{"%d %b, %Y", "%H:%M", '/', ':'},    // ar_OM: no date separator
+                      SeparatorCase{"%a, %Y.eko %bren %da", "%T", '/', ':'}, // eu_ES
                       SeparatorCase{"%Y\xe5\xb9\xb4%m\xe6\x9c\x88%d\xe6\x97\xa5",
                                     "%H\xe6\x99\x82%M", '/', ':'}, // no ASCII separator
                       SeparatorCase{"", "", '/', ':'}, SeparatorCase{"%", "%E", '/', ':'}));

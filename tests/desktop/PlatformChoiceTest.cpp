@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{
             "no_layer_shell_xwayland", {{}, true, true, false, true}, Strip::XWayland, "xcb"},
         ChoiceCase{"no_layer_shell_xwayland_refused",
-                   {{}, true, true, false, true, false, true},
+                   {{}, true, true, false, true, false, false, true},
                    Strip::XRefused,
                    ""},
         ChoiceCase{"no_layer_shell_no_x", {{}, true, true, false, false}, Strip::None, ""},
@@ -63,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
                    Strip::LayerShell,
                    "wayland"},
         ChoiceCase{"nothing_at_all", {{}, false, false, false, false}, Strip::AsToday, ""},
+        ChoiceCase{"mute_compositor_x_alone",
+                   {{}, true, false, false, true, false, true},
+                   Strip::XWayland,
+                   "xcb"},
+        ChoiceCase{
+            "mute_compositor_no_x", {{}, true, false, false, false, false, true}, Strip::None, ""},
+        ChoiceCase{"mute_default_socket_no_x",
+                   {{}, false, false, false, false, false, true},
+                   Strip::None,
+                   ""},
         ChoiceCase{
             "user_xcb_on_layer_shell", {"xcb", true, true, true, true}, Strip::AsUserChose, ""},
         ChoiceCase{"user_wayland_without_layer_shell",
@@ -116,18 +126,10 @@ TEST(SharedMemoryOnly, OnlyWhereQtOpensAFramingWaylandDisplay) {
 }
 
 TEST(NoStripMessage, NamesWhatIsMissingAndHowToGetIt) {
-    const QString message = NoStripMessage();
+    const QString message = QString::fromUtf8(NoStripMessage());
     EXPECT_FALSE(message.contains(QLatin1Char('\n')));
     for (const char* word : {"X11", "XWayland", "layer-shell", "xwayland", "DISPLAY"})
         EXPECT_TRUE(message.contains(QLatin1String(word))) << word;
-}
-
-TEST(XRefusedMessage, OneLineWithTheDisplayAndTheServersReason) {
-    const QString withReason = XRefusedMessage(":1", "Authorization required");
-    EXPECT_FALSE(withReason.contains(QLatin1Char('\n')));
-    for (const char* word : {"XWayland", "\":1\"", "(Authorization required)", "XAUTHORITY"})
-        EXPECT_TRUE(withReason.contains(QLatin1String(word))) << word;
-    EXPECT_FALSE(XRefusedMessage(":1", "").contains(QLatin1String("()")));
 }
 
 struct KeyCase {

@@ -45,36 +45,41 @@ start_buses() {
 
 atspi() { /usr/bin/python3 "$ATSPI" "$@" || fail "AT-SPI: $*"; }
 
-# The strip, its menu and the two dialogs as a reader finds them: names,
-# roles, the panels' press action, and not a word from the strip over
-# three ticks; the tool tip of the strip once the mouse rests on it.
+# The strip, its menu and the two dialogs as a reader finds them and hears
+# them: the strip's focus with the text shown and not a word over three
+# ticks; the menu alone while it is open; move mode begun and ended; the
+# lists' chosen items, the panels' values; the about box's name and version
+# first; the strip's tool tip, which follows the clock.
 scenario_atspi_tree() {
     start_buses
     write_ini DisplayResource=1
     start_strip
-    atspi strip "$CLOCK_TEXT_RE"
-    xdotool mousemove --window "$STRIP" 20 5
+    atspi strip "$STRIP" "$CLOCK_TEXT_RE"
+    atspi menu
+    atspi move "$CLOCK_TEXT_RE"
+    # (Where the click left it, the pointer would not move: no tool tip.)
+    xdotool mousemove --window "$STRIP" 40 5
     atspi tooltip "$TOOL_TIP_RE"
     key "$STRIP" shift+F10
     wait_for 5 popup_open || fail "no menu"
-    atspi menu
     xdotool key p
     local dialog chooser
     dialog=$(wait_window "^$PREF_TITLE\$")
     atspi pref
-    atspi press 'Background color'
+    atspi press 'Background'
     chooser=$(wait_window '^Select Color$' 5)
     key "$chooser" Escape
     wait_no_window '^Select Color$' 5
-    atspi press Font
+    atspi press 'Font &'
     chooser=$(wait_window '^Font$' 5)
     key "$chooser" Escape
     wait_no_window '^Font$' 5
     key "$dialog" Escape
     wait_no_window "^$PREF_TITLE\$" 5
-    menu a
+    key "$STRIP" shift+F10
+    wait_for 5 popup_open || fail "no menu"
+    atspi about "xdotool key a"
     dialog=$(wait_window "^$ABOUT_TITLE\$")
-    atspi about
     key "$dialog" Return
     wait_no_window "^$ABOUT_TITLE\$" 5
     exit_via_menu

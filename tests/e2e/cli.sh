@@ -23,7 +23,7 @@ scenario_command_line() {
     done <<'TABLE'
 --version|0|^Orvane Pro 1\.00.Copyright |^$
 -v|0|^Orvane Pro 1\.00.Copyright |^$
---help|0|^Usage: .*orvtimer \[options\].*--help.*--version|^$
+--help|0|^Usage: orvtimer \[options\].*-h, --help.*-v, --version|^$
 -h|0|^Usage: .*--version|^$
 --bogus|2|^$|^orvtimer: Unknown option 'bogus'\. Usage: orvtimer \[--help\] \[--version\] \[--autostart \[on\|off\]\]$
 --help-all|2|^$|^orvtimer: Unknown option 'help-all'\. Usage: .*\]$
@@ -32,6 +32,10 @@ stray|2|^$|^orvtimer: Unexpected argument 'stray'\. Usage: .*\]$
 --autostart maybe|2|^$|^orvtimer: --autostart takes on or off, not 'maybe'\. Usage: .*\]$
 --autostart on off|2|^$|^orvtimer: --autostart takes on or off, not 'on off'\. Usage: .*\]$
 on|2|^$|^orvtimer: Unexpected argument 'on'\. Usage: .*\]$
+-display :1 --version|0|^Orvane Pro 1\.00|^$
+--display=:1 -style fusion -reverse -h|0|^Usage: orvtimer |^$
+-display|2|^$|^orvtimer: Missing value after '-display'\. Usage: .*\]$
+-dsp :1|2|^$|^orvtimer: Unknown option 'dsp'\. Usage: .*\]$
 TABLE
     # A full disk is reported, not taken for success.
     for args in --version --help --autostart; do
@@ -78,24 +82,47 @@ scenario_autostart() {
 # refusal of a stray argument too.
 scenario_help_languages() {
     local lang first second refusal out
-    # LANG | first line (%s the program; then the word for --autostart) |
+    # LANG | first line (then the word for --autostart) |
     # second line | refusal of 'stray'
     while IFS='|' read -r lang first second refusal; do
         out=$(env -u DISPLAY LC_ALL='' LANG="$lang" "$APP" --help)
-        # shellcheck disable=SC2059 # the table holds the format
-        [ "$(sed -n 1p <<<"$out")" = "$(printf "$first" "$APP") [on|off]" ] ||
+        [ "$(sed -n 1p <<<"$out")" = "$first [on|off]" ] ||
             fail "$lang: --help begins '$(sed -n 1p <<<"$out")'"
         [ "$(sed -n 2p <<<"$out")" = "$second" ] || fail "$lang: --help goes on '$(sed -n 2p <<<"$out")'"
         out=$(env -u DISPLAY LC_ALL='' LANG="$lang" "$APP" stray 2>&1) && fail "$lang: stray accepted"
         [ "$out" = "orvtimer: $refusal" ] || fail "$lang: the refusal is '$out'"
     done <<'TABLE'
-C.UTF-8|Usage: %s [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version] [--autostart [on|off]]
-POSIX|Usage: %s [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version] [--autostart [on|off]]
-en_US.UTF-8|Usage: %s [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version] [--autostart [on|off]]
-fr_FR.UTF-8|Usage: %s [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version] [--autostart [on|off]]
-de_DE.UTF-8|Aufruf: %s [Optionen]|Eine Uhrenleiste am oberen oder unteren Bildschirmrand.|Unerwartetes Argument 'stray'. Aufruf: orvtimer [--help] [--version] [--autostart [on|off]]
-ja_JP.UTF-8|使い方: %s [オプション]|画面の上端または下端に置く時計のバーです。|'stray' は予期しない引数です。 使い方: orvtimer [--help] [--version] [--autostart [on|off]]
+C.UTF-8|Usage: orvtimer [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version] [--autostart [on|off]]
+POSIX|Usage: orvtimer [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version] [--autostart [on|off]]
+en_US.UTF-8|Usage: orvtimer [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version] [--autostart [on|off]]
+nl_NL.UTF-8|Usage: orvtimer [options]|A clock strip docked to the top or bottom edge of the screen.|Unexpected argument 'stray'. Usage: orvtimer [--help] [--version] [--autostart [on|off]]
+de_DE.UTF-8|Aufruf: orvtimer [Optionen]|Eine Uhrenleiste am oberen oder unteren Bildschirmrand.|Unerwartetes Argument 'stray'. Aufruf: orvtimer [--help] [--version] [--autostart [on|off]]
+ja_JP.UTF-8|使い方: orvtimer [オプション]|画面の上端または下端に置く時計のバーです。|'stray' は予期しない引数です。 使い方: orvtimer [--help] [--version] [--autostart [on|off]]
+fr_FR.UTF-8|Utilisation : orvtimer [options]|Une bande d’horloge ancrée au bord supérieur ou inférieur de l’écran.|Argument inattendu « stray ». Utilisation : orvtimer [--help] [--version] [--autostart [on|off]]
+ru_RU.UTF-8|Использование: orvtimer [параметры]|Полоса часов у верхнего или нижнего края экрана.|Неожиданный аргумент «stray». Использование: orvtimer [--help] [--version] [--autostart [on|off]]
+zh_CN.UTF-8|用法：orvtimer [选项]|停靠在屏幕顶部或底部边缘的时钟条。|意外的参数“stray”。 用法：orvtimer [--help] [--version] [--autostart [on|off]]
 TABLE
+    # What start-up says before the toolkit is up is in the language too.
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL='' LANG=de_DE.UTF-8 "$APP" -display :59999 2>&1) &&
+        fail "a display that is not there was taken"
+    [ "$out" = 'orvtimer: Anzeige „:59999“ kann nicht geöffnet werden' ] ||
+        fail "de_DE: no display says '$out'"
+}
+
+# -display and -style are Qt's, as in any Qt program: with DISPLAY unset the
+# strip opens on the display named, and a second start naming it finds it.
+scenario_qt_options() {
+    local display=$DISPLAY second
+    env -u DISPLAY "$APP" -display "$display" -style fusion >>"$E2E_DIR/app.log" 2>&1 &
+    APP_PID=$!
+    APP_PIDS+=("$APP_PID")
+    STRIP=$(wait_window "^$TITLE\$")
+    env -u DISPLAY "$APP" --display="$display" >>"$E2E_DIR/app.log" 2>&1 &
+    second=$!
+    APP_PIDS+=("$second")
+    expect_exit "$second" "$WAIT"
+    one_strip || fail "the second start made a strip of its own"
+    exit_via_menu
 }
 
 # The single instance speaks over a plain socket: no network library is loaded.

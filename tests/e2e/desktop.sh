@@ -5,10 +5,10 @@
 # its hints, the focus, the virtual desktops, and the dialogs.
 # shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"
+# shellcheck source-path=SCRIPTDIR
+. "$(dirname "$0")/session.sh"
 
 PANEL_H=30
-
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # The panel reserves its strip of the screen once the work area leaves it out.
 panel_reserved() {
@@ -53,21 +53,6 @@ RC
     fail "the panel reserves no space: $(xprop -root _NET_WORKAREA)"
 }
 
-# start_session_bus: a bus of the test's own, for the window manager alone
-# (the strip and the tools keep none); its address is SESSION_BUS. The bus
-# starts the services it is asked for (xfconfd), which the session's end
-# finds by their environment.
-start_session_bus() {
-    local fifo=$E2E_DIR/busfd
-    command -v dbus-daemon >/dev/null || fail "dbus-daemon is missing: install it (scripts/deps.sh --test)"
-    mkfifo "$fifo"
-    dbus-daemon --session --nofork --nopidfile --address="unix:path=$E2E_DIR/bus" \
-        --print-address=3 3>"$fifo" >"$E2E_DIR/bus.log" 2>&1 &
-    APP_PIDS+=("$!")
-    # The daemon prints its address once it accepts connections.
-    read -r -t 15 SESSION_BUS <"$fifo" || fail "the session bus did not start"
-}
-
 # panel_state TRY PID: what the panel and the window manager made of each other.
 panel_state() {
     local w
@@ -91,8 +76,6 @@ expect_no_prop() {
     value=$(xprop -id "$1" "$2")
     [[ ! $value =~ $3 ]] || fail "window $1: $value matches /$3/"
 }
-
-viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 
 # The strip's hints: every desktop, no task button, no frame; a dock above
 # the others when asked, an ordinary window otherwise.
@@ -125,7 +108,7 @@ drag_to() {
     xdotool mouseup 1
 }
 
-# At the very edge whatever the panel reserves, on every desktop, out of the
+# At the edge of what the panel leaves free, on every desktop, out of the
 # task bar, focused only by a click; the hints survive a change of "Always on
 # Top", which makes a new native window.
 strip_on_desktop() {
@@ -133,8 +116,8 @@ strip_on_desktop() {
     write_ini Left=200 TopSide=0
     start_strip
     local g
-    g=$(wait_geometry "$STRIP" "x == 200 && y + h == $SCREEN_H")
-    note "strip at $g under a bottom panel"
+    g=$(wait_geometry "$STRIP" "x == 200 && y + h == $SCREEN_H - $PANEL_H")
+    note "strip at $g above a bottom panel"
     expect_strip_hints above
     [ "$(xdotool getwindowfocus)" != "$STRIP" ] || fail "the strip took the focus when it appeared"
 
@@ -162,7 +145,7 @@ strip_on_desktop() {
     drag_to 100
     wait_geometry "$STRIP" "x == 200 && y == 0" >/dev/null
     drag_to $((SCREEN_H - 100))
-    wait_geometry "$STRIP" "x == 200 && y + h == $SCREEN_H" >/dev/null
+    wait_geometry "$STRIP" "x == 200 && y + h == $SCREEN_H - $PANEL_H" >/dev/null
 
     note "dragged to both edges"
     # Off with "Always on Top" (Tab order: tab, date, time, resource, on top).
@@ -171,8 +154,7 @@ strip_on_desktop() {
     wait_no_window "^$TITLE  Preference\$" 5
     wait_for 5 one_strip || fail "not exactly one strip: $(strip_windows)"
     STRIP=$(strip_windows)
-    # An ordinary window: the window manager may keep it clear of the panel.
-    g=$(wait_geometry "$STRIP" "x == 200 && y + h <= $SCREEN_H && y + h >= $SCREEN_H - $PANEL_H")
+    g=$(wait_geometry "$STRIP" "x == 200 && y + h == $SCREEN_H - $PANEL_H")
     note "without Always on Top the strip stands at $g"
     expect_strip_hints ordinary
     xdotool set_desktop 2
@@ -227,17 +209,109 @@ dialog_on_desktop() {
 scenario_openbox_dialog() { dialog_on_desktop openbox; }
 scenario_xfwm4_dialog() { dialog_on_desktop xfwm4; }
 
-# The docking side is kept under a top panel that a window manager would
-# push the strip below.
+# The X input focus and the window the window manager calls active.
+x_focus() { xdotool getwindowfocus 2>/dev/null; }
+active_window() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
+has_focus() { [ "$(x_focus)" = "$1" ]; }
+# focus_home ID: the window has the X focus and the window manager knows it.
+is_home() { has_focus "$1" && [ "$(active_window)" = "$(printf '0x%x' "$1")" ]; }
+
+# close_by WAY: closes the focused dialog by a key, Cancel or its close box,
+# typed to whatever has the focus.
+close_by() {
+    case $1 in
+    OK) xdotool key Return ;;
+    Cancel) xdotool key --delay 150 shift+Tab space ;; # the tab, then back to Cancel
+    Esc) xdotool key Escape ;;
+    close-box) xdotool key alt+F4 ;;
+    esac
+}
+
+# The keyboard alone, after one click on the strip: each dialog closed each
+# way gives the focus back to the strip, so that Shift+F10 opens its menu at
+# once; a chooser closed gives it back to the panel that opened it, not to
+# another program's window.
+focus_comes_home() {
+    start_desktop "$1" bottom
+    # Another program's window, to which a window manager may pass the focus.
+    xclock >"$E2E_DIR/xclock.log" 2>&1 &
+    APP_PIDS+=("$!")
+    wait_window '^xclock$' >/dev/null
+    write_ini
+    start_strip
+    click "$STRIP" 10 5 1
+    wait_for 5 is_home "$STRIP" || fail "a click left the focus on $(x_focus)"
+    local item title way dialog chooser
+    while IFS='|' read -r item title way; do
+        xdotool key shift+F10
+        wait_for 5 popup_open || fail "after the last dialog Shift+F10 opened no menu"
+        xdotool key "$item"
+        dialog=$(wait_window "^$title\$")
+        wait_for 5 has_focus "$dialog" || fail "$title opened without the focus"
+        close_by "$way"
+        wait_no_window "^$title\$" 5
+        wait_for 5 is_home "$STRIP" ||
+            fail "$title closed by $way: focus on $(x_focus), active $(active_window), strip $STRIP"
+        note "$title closed by $way: the strip has the focus"
+    done <<TABLE
+p|$TITLE  Preference|OK
+p|$TITLE  Preference|Cancel
+p|$TITLE  Preference|Esc
+p|$TITLE  Preference|close-box
+a|About $TITLE|OK
+a|About $TITLE|close-box
+TABLE
+    xdotool key shift+F10
+    wait_for 5 popup_open || fail "Shift+F10 opened no menu"
+    xdotool key p
+    dialog=$(wait_window "^$TITLE  Preference\$")
+    wait_for 5 has_focus "$dialog" || fail "the preferences opened without the focus"
+    for way in Escape Return; do
+        # Space reopens the chooser from the panel the focus came back to.
+        xdotool key alt+b
+        chooser=$(wait_window '^Select Color$' 5)
+        wait_for 5 has_focus "$chooser" || fail "the colour chooser opened without the focus"
+        xdotool key "$way"
+        wait_no_window '^Select Color$' 5
+        wait_for 5 has_focus "$dialog" || fail "colour chooser closed by $way: focus on $(x_focus)"
+        xdotool key space
+        chooser=$(wait_window '^Select Color$' 5)
+        xdotool key Escape
+        wait_no_window '^Select Color$' 5
+    done
+    wait_for 5 has_focus "$dialog" || fail "focus on $(x_focus) after the chooser"
+    xdotool key Return
+    wait_no_window "^$TITLE  Preference\$" 5
+    wait_for 5 is_home "$STRIP" || fail "focus on $(x_focus), active $(active_window)"
+    # A second start (what a desktop shortcut runs) fetches the focus from
+    # another program.
+    local other
+    other=$(wait_window '^xclock$')
+    focus "$other"
+    local strip_pid=$APP_PID
+    start_app
+    expect_exit "$APP_PID" "$WAIT"
+    APP_PID=$strip_pid
+    wait_for 5 is_home "$STRIP" || fail "a second start left the focus on $(x_focus)"
+    xdotool key shift+F10
+    wait_for 5 popup_open || fail "Shift+F10 opened no menu"
+    xdotool key x
+    expect_exit "$APP_PID" "$WAIT"
+}
+
+scenario_openbox_focus_home() { focus_comes_home openbox; }
+scenario_xfwm4_focus_home() { focus_comes_home xfwm4; }
+
+# The docking side is kept under a top panel, below which the strip stands.
 scenario_topside_restart() {
     start_desktop xfwm4 top
     write_ini Left=120 TopSide=1
     start_strip
-    wait_geometry "$STRIP" 'x == 120 && y == 0' >/dev/null
+    wait_geometry "$STRIP" "x == 120 && y == $PANEL_H" >/dev/null
     exit_via_menu
     expect_ini Left=120 TopSide=1
     start_strip
-    wait_geometry "$STRIP" 'x == 120 && y == 0' >/dev/null
+    wait_geometry "$STRIP" "x == 120 && y == $PANEL_H" >/dev/null
     exit_via_menu
     expect_ini Left=120 TopSide=1
 }
@@ -282,28 +356,18 @@ ordinary_stacking() {
 scenario_openbox_ordinary() { ordinary_stacking openbox; }
 scenario_xfwm4_ordinary() { ordinary_stacking xfwm4; }
 
-# frame_geometry ID: "x y width height" of the window with the frame the
-# window manager drew around it (xwininfo -frame gives the frame's corner
-# but the window's own size).
-frame_geometry() {
-    local x y w h l r t b
-    read -r x y w h <<<"$(geometry "$1")"
-    read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)"
-    echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
-}
-
-# box_beside_strip ID: the window's frame lies wholly on the screen below
-# the strip at the top, centred on the rows the strip leaves free.
+# box_beside_strip ID: the window's frame lies wholly between the strip at
+# the top and the bottom panel, centred on the rows they leave free.
 box_beside_strip() {
-    local sy sh x y w h
+    local sy sh x y w h free=$((SCREEN_H - PANEL_H))
     read -r _ sy _ sh <<<"$(geometry "$STRIP")"
     read -r x y w h <<<"$(frame_geometry "$1")"
-    ((x >= 0 && y >= sy + sh && x + w <= SCREEN_W && y + h <= SCREEN_H)) &&
-        (((2 * x + w - SCREEN_W) ** 2 <= 4 && (2 * y + h - sy - sh - SCREEN_H) ** 2 <= 4))
+    ((x >= 0 && y >= sy + sh && x + w <= SCREEN_W && y + h <= free)) &&
+        (((2 * x + w - SCREEN_W) ** 2 <= 4 && (2 * y + h - sy - sh - free) ** 2 <= 4))
 }
 
-# The message of a refused save, with the strip at the top, under a panel at
-# the bottom: its frame, caption and all, stands below the strip on screen.
+# The message of a refused save, with the strip at the top, over a panel at
+# the bottom: its frame, caption and all, stands between the two.
 refused_save_box() {
     start_desktop "$1" bottom
     write_ini Left=200 TopSide=1

@@ -141,6 +141,19 @@ scenario_slow_last_save() {
     expect_ini Left=517 TopSide=0
 }
 
+# The signals that end the program and the grace timer that follows them
+# restart the system calls they interrupt: a save is never cut short by one.
+scenario_signals_restart() {
+    command -v strace >/dev/null || fail "strace is needed to read the signal handlers"
+    local log=$E2E_DIR/sigaction.log signal
+    strace -qq -o "$log" -e trace=rt_sigaction "$APP" --version >/dev/null ||
+        fail "--version failed under strace"
+    for signal in SIGALRM SIGTERM SIGINT SIGHUP; do
+        grep -qE "^rt_sigaction\($signal, \{sa_handler=0x[0-9a-f]+, .*SA_RESTART" "$log" ||
+            fail "$signal: $(grep -F "($signal," "$log" || echo 'no handler')"
+    done
+}
+
 # Exit with a file that cannot be written shows the error box; a signal then
 # still ends the program, rather than leaving it behind the box.
 scenario_signal_during_box() {

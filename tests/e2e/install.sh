@@ -19,7 +19,7 @@ install_to() {
     done
     cmake --install "$build" --prefix "$1" --component Unspecified >"$E2E_DIR/install.log" 2>&1 ||
         fail "cmake --install failed: $(tail -n 5 "$E2E_DIR/install.log")"
-    if [ ! -x "$1/bin/orvtimer" ] || [ ! -e "$1/share/applications/orvtimer.desktop" ]; then
+    if [ ! -x "$1/bin/orvtimer" ] || [ ! -e "$1/share/applications/io.github.orvanepro.orvtimer.desktop" ]; then
         fail "the install made no bin/orvtimer with its desktop entry"
     fi
     APP=$1/bin/orvtimer

@@ -350,7 +350,8 @@ scenario_gnome_no_xwayland() {
     err=$(XAUTHORITY=$E2E_DIR/refused.xauth timeout "$WAIT" "$APP" 2>&1 >/dev/null) || rc=$?
     [ "$rc" -eq 1 ] || fail "exit status $rc, not 1: $err"
     [ "$(grep -v '^orv\.' <<<"$err" | grep -c .)" -eq 1 ] || fail "not one line: $err"
-    grep -q 'XWayland.*refused' <<<"$err" || fail "the line says: $err"
+    grep -q 'needs X11 or XWayland' <<<"$err" || fail "the line says: $err"
+    grep -q 'XWayland refused us' <<<"$err" || fail "no word of the refusal in the log: $err"
     [ ! -e "$INI" ] || fail "the settings file was written"
 }
 

@@ -74,4 +74,32 @@ scenario_readonly() {
     kill -KILL "$APP_PID"
 }
 
+# bus_daemons: the D-Bus launchers and daemons the scenario's processes started.
+bus_daemons() {
+    local pid
+    for pid in $(tagged_pids "ORV_E2E_RUN=$E2E_DIR"); do
+        case $(cat "/proc/$pid/comm" 2>/dev/null) in
+        dbus-launch | dbus-daemon) echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline")" ;;
+        esac
+    done
+}
+
+# With no session bus, where libdbus would start one for the X display
+# (dbus-launch, which outlives the clock), the clock starts none, and it
+# still runs, with the accessibility bridge and the dialogs asking for one.
+scenario_no_session_bus() {
+    command -v dbus-launch >/dev/null || fail "dbus-launch is missing: install dbus-x11 (scripts/deps.sh --test)"
+    unset DBUS_SESSION_BUS_ADDRESS
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    write_ini
+    start_strip
+    menu p
+    key "$(wait_window "^$TITLE  Preference\$")" Escape
+    wait_no_window "^$TITLE  Preference\$" 5
+    exit_via_menu
+    local started
+    started=$(bus_daemons)
+    [ -z "$started" ] || fail "a bus was started: $started"
+}
+
 e2e_main "$@"

@@ -393,6 +393,58 @@ scenario_sway_hidpi() {
         fail "the strip is a scale-1 picture blown up"
 }
 
+# A tick's digits, drawn on a surface of the clock's own over the band, are
+# the pixels Qt paints for the same text, at scale 1 and 2: each time after a
+# tick the output changes width, so that Qt paints the band anew, whole, and
+# the label's pixels stay as they were. The clock's time is frozen and moved
+# on by the test.
+scenario_sway_digits() {
+    local faketime=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+    [ -r "$faketime" ] || fail "$faketime is missing: install faketime (scripts/deps.sh --test)"
+    LEFT=40
+    settings Left=$LEFT TopSide=1 DateFormat=YYMMDDWWW TimeFormat=HHMMSS
+    local now=$E2E_DIR/home/now scale shot=0
+    chmod 0755 "$E2E_DIR/home"
+    for scale in 1 2; do
+        OUTPUT_W=$((1024 / scale)) OUTPUT_H=$((768 / scale))
+        start_sway "output HEADLESS-1 mode 1024x768 scale $scale"
+        echo "2027-01-04 12:59:59" >"$now"
+        spawn "$E2E_DIR/app.log" TZ=UTC LD_PRELOAD="$faketime" FAKETIME_TIMESTAMP_FILE="$now" \
+            FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+            ASAN_OPTIONS="detect_leaks=0:verify_asan_link_order=0" "$APP"
+        APP_PID=$SPAWNED
+        APP_PIDS+=("$APP_PID")
+        wait_band
+        wait_pixel "$((LEFT + 1))" 1 "$NAVY"
+        local width=1024 text
+        for text in "13:00:00" "13:00:01"; do
+            local before=$E2E_DIR/shots/$shot.ppm ticked=$E2E_DIR/shots/$shot.tick.ppm
+            local whole=$E2E_DIR/shots/$shot.whole.ppm
+            shot=$((shot + 1))
+            sleep 1
+            as_user grim -t ppm -g "$LEFT,0 300x$STRIP_H" "$before"
+            echo "2027-01-04 $text" >"$now"
+            wait_for "$WAIT" eval 'as_user grim -t ppm -g "$LEFT,0 300x$STRIP_H" "$ticked" &&
+                ! cmp -s "$before" "$ticked"' || fail "the strip did not show $text"
+            grep -q "digits on a surface of their own.* at scale $scale" "$E2E_DIR/app.log" ||
+                fail "the tick to $text was not drawn on the digits' surface at scale $scale"
+            width=$((width == 1024 ? 1000 : 1024))
+            as_user swaymsg output HEADLESS-1 mode "${width}x768" >/dev/null
+            wait_workspace "0 $STRIP_H $((width / scale)) $((768 / scale - STRIP_H))"
+            sleep 1
+            as_user grim -t ppm -g "$LEFT,0 300x$STRIP_H" "$whole"
+            cmp -s "$ticked" "$whole" ||
+                fail "at scale $scale the tick to $text drew other pixels than Qt's painting of the band"
+        done
+        kill -TERM "$APP_PID"
+        expect_exit "$APP_PID" "$WAIT"
+        kill -TERM "$POINTER_PID" "$COMP_PID"
+        wait "$POINTER_PID" "$COMP_PID" 2>/dev/null || true
+        POINTER_PID='' COMP_PID=''
+        sed -i '/strip band on/d' "$E2E_DIR/app.log"
+    done
+}
+
 # start_nested_sway: a second sway inside the first, its two outputs
 # windows of the first: closing one of them unplugs that output, which a
 # headless output cannot be. The clock and the tools then talk to it.

@@ -8,6 +8,7 @@ set(units
   "0 profile Profile ProfileInt"
   "1 errors SettingsErrors"
   "1 bytes PathBytes"
+  "1 walk FileWalk"
   "1 log SettingsLog"
   "2 ini IniFile"
   "2 place SettingsPath"

@@ -5,12 +5,15 @@
 // where the file lives: beside a copy in the user's own folder, in the
 // configuration folder for an installed copy or one in another's folder.
 
+#include "FileWalk.h"
 #include "Files.h"
 #include "IniFile.h"
 #include "PathBytes.h"
 #include "Profile.h"
 #include "Settings.h"
 #include "SettingsPath.h"
+#include "States.h"
+#include "Version.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -20,6 +23,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -452,6 +456,183 @@ TEST_F(SettingsFiles, OwnLinkInAStickyFolderIsFollowed) {
     EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a file";
 }
 
+// --- links, by who owns what they lead to ---
+
+struct Ids {
+    uid_t Uid;
+    gid_t Gid;
+};
+
+void Give(const std::string& path, Ids ids) {
+    if (::lchown(path.c_str(), ids.Uid, ids.Gid) != 0)
+        throw std::runtime_error("chown " + path);
+}
+
+enum class Saver { Root, Nobody };
+
+void PrintTo(Saver s, std::ostream* os) {
+    *os << (s == Saver::Root ? "root" : "nobody");
+}
+
+// The saver's folder `mine` and another user's folder `theirs`, open to all;
+// the settings path is in `home`, the saver's too.
+struct LinkPlaces {
+    std::string Home, Mine, Theirs;
+    Ids Me, Them;
+};
+
+struct LinkCase {
+    const char* Name;
+    // Makes the settings path (its links the saver's) and returns it.
+    std::string (*Prepare)(const LinkPlaces& p);
+    const char* Written; // the file a save writes; nullptr when it is refused
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+std::string Link(const LinkPlaces& p, const std::string& target, const std::string& name) {
+    const std::string link = p.Home + "/" + name;
+    if (::symlink(target.c_str(), link.c_str()) != 0)
+        throw std::runtime_error("symlink " + link);
+    Give(link, p.Me);
+    return link;
+}
+
+std::string FileOf(const std::string& path, Ids owner) {
+    WriteBytes(path, Section + "\nFontName=Before\n");
+    Give(path, owner);
+    ::chmod(path.c_str(), 0666);
+    return path;
+}
+
+class LinkedSettings : public SettingsFiles,
+                       public testing::WithParamInterface<std::tuple<LinkCase, Saver>> {};
+
+TEST_P(LinkedSettings, LeadToTheSaversOwnFileOrFolderOrTheSaveIsRefused) {
+    if (!IsRoot())
+        GTEST_SKIP() << "needs root to make another user's files";
+    const auto& [c, saver] = GetParam();
+    const Ids root{0, 0}, nobody{Nobody().pw_uid, Nobody().pw_gid};
+    LinkPlaces p{At("home"), At("mine"), At("theirs"), saver == Saver::Root ? root : nobody,
+                 saver == Saver::Root ? nobody : root};
+    ::chmod(Root().c_str(), 0755);
+    for (const std::string& d : {p.Home, p.Mine, p.Theirs})
+        ASSERT_EQ(::mkdir(d.c_str(), 0777), 0);
+    Give(p.Home, p.Me);
+    Give(p.Mine, p.Me);
+    Give(p.Theirs, p.Them);
+    const std::string path = c.Prepare(p);
+    std::vector<std::string> folders{p.Mine, p.Theirs};
+    std::vector<std::vector<std::string>> entries;
+    std::vector<std::optional<Node>> nodes;
+    for (const std::string& f : folders) {
+        entries.push_back(Entries(f));
+        for (const std::string& e : entries.back())
+            nodes.push_back(NodeAt(f + "/" + e));
+    }
+
+    std::string refusal;
+    if (saver == Saver::Nobody) {
+        const ChildRun run = RunChild(SETTINGS_CHILD, {"save-unprivileged", path}, 10s);
+        ASSERT_TRUE(run.InTime);
+        EXPECT_EQ(run.Exit, c.Written ? 0 : 3) << run.Out;
+        refusal = run.Out;
+    } else {
+        try {
+            SaveSettings(PathFromBytes(path), orv::test::OtherState());
+        } catch (const SettingsWriteError& e) {
+            refusal = e.what();
+        }
+    }
+    if (!c.Written) {
+        EXPECT_EQ(refusal, "Cannot write to " + path);
+        std::vector<std::optional<Node>> after;
+        for (std::size_t i = 0; i < folders.size(); ++i) {
+            EXPECT_EQ(Entries(folders[i]), entries[i]) << "a file was made in " << folders[i];
+            for (const std::string& e : entries[i])
+                after.push_back(NodeAt(folders[i] + "/" + e));
+        }
+        EXPECT_EQ(after, nodes) << "a file a link leads to was changed";
+        return;
+    }
+    EXPECT_EQ(refusal, "");
+    const std::string written = Root() + "/" + c.Written;
+    EXPECT_EQ(FindProfileValue(ReadBytes(written), SettingsSection, "FontName"), "Courier New");
+    struct stat st;
+    ASSERT_EQ(::stat(written.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, p.Me.Uid);
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_EQ(S_ISLNK(st.st_mode), std::string(c.Name).ends_with("_file"))
+        << "the link was replaced by a file";
+}
+
+std::string LinkedName(const testing::TestParamInfo<LinkedSettings::ParamType>& info) {
+    return std::string(std::get<0>(info.param).Name) +
+           (std::get<1>(info.param) == Saver::Root ? "_by_root" : "_by_nobody");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, LinkedSettings,
+    testing::Combine(
+        testing::Values(LinkCase{"link_to_own_file",
+                                 [](const LinkPlaces& p) {
+                                     return Link(p, FileOf(p.Mine + "/real.ini", p.Me),
+                                                 "OrvTimer.ini");
+                                 },
+                                 "mine/real.ini"},
+                        LinkCase{"link_to_another_users_file",
+                                 [](const LinkPlaces& p) {
+                                     return Link(p, FileOf(p.Theirs + "/real.ini", p.Them),
+                                                 "OrvTimer.ini");
+                                 },
+                                 nullptr},
+                        LinkCase{"link_to_nothing_in_own_folder",
+                                 [](const LinkPlaces& p) {
+                                     return Link(p, p.Mine + "/none.ini", "OrvTimer.ini");
+                                 },
+                                 nullptr},
+                        LinkCase{"folder_link_to_own_folder",
+                                 [](const LinkPlaces& p) {
+                                     return Link(p, p.Mine, "orvtimer") + "/OrvTimer.ini";
+                                 },
+                                 "mine/OrvTimer.ini"},
+                        LinkCase{"folder_link_to_another_users_folder",
+                                 [](const LinkPlaces& p) {
+                                     return Link(p, p.Theirs, "orvtimer") + "/OrvTimer.ini";
+                                 },
+                                 nullptr},
+                        LinkCase{"folder_link_to_another_users_file",
+                                 [](const LinkPlaces& p) {
+                                     FileOf(p.Theirs + "/OrvTimer.ini", p.Them);
+                                     return Link(p, p.Theirs, "orvtimer") + "/OrvTimer.ini";
+                                 },
+                                 nullptr}),
+        testing::Values(Saver::Root, Saver::Nobody)),
+    LinkedName);
+
+// The first save makes the settings folder, but not inside another user's
+// folder that a link leads to.
+TEST_F(SettingsFiles, NoSettingsFolderIsMadeInAnotherUsersFolderBehindALink) {
+    if (!IsRoot())
+        GTEST_SKIP() << "needs root to make another user's folder";
+    ::chmod(Root().c_str(), 0755);
+    const std::string home = At("home"), theirs = At("theirs");
+    ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(theirs.c_str(), 0777), 0);
+    Give(theirs, {Nobody().pw_uid, Nobody().pw_gid});
+    ASSERT_EQ(::symlink(theirs.c_str(), (home + "/.config").c_str()), 0);
+    const std::string file = home + "/.config/orvtimer/OrvTimer.ini";
+    try {
+        SaveSettings(orv::SettingsPlace{PathFromBytes(file), {}, true}, DefaultClockState());
+        ADD_FAILURE() << "saved through the link";
+    } catch (const SettingsWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot write to " + file);
+    }
+    EXPECT_TRUE(Entries(theirs).empty());
+}
+
 // --- leftovers of a killed save ---
 
 // Sets a file's times to `age` ago.
@@ -500,6 +681,36 @@ TEST_F(SettingsFiles, SaveRemovesOnlyItsOwnOldLeftoverNewFiles) {
     ini.WriteString(SettingsSection, "Left", "1");
     ini.Commit();
     EXPECT_EQ(Entries(Root()), expected);
+}
+
+// --- the order on the disk ---
+
+// After a power loss at any moment the settings are the old file or the new
+// one, whole: the new file's bytes reach the disk before the rename makes it
+// the settings file. The preloaded shim notes each fsync and rename.
+TEST_F(SettingsFiles, NewFileReachesTheDiskBeforeItsRename) {
+    const std::string path = At("OrvTimer.ini"), log = At("sync.log");
+    // The first save makes the file, the second replaces it.
+    const ChildRun run = RunChild(SETTINGS_CHILD, {"save-times", path, "2"}, 10s,
+                                  {std::string("LD_PRELOAD=") + SYNC_SHIM, "ORV_SYNC_LOG=" + log,
+                                   "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
+    ASSERT_TRUE(run.InTime);
+    ASSERT_EQ(run.Exit, 0) << run.Out;
+    std::vector<std::string> synced, renamed;
+    std::istringstream lines(ReadBytes(log));
+    for (std::string line; std::getline(lines, line);) {
+        const std::string file = line.substr(line.find(' ') + 1);
+        if (line.starts_with("fsync "))
+            synced.push_back(file);
+        if (line.starts_with("rename ")) {
+            EXPECT_NE(std::find(synced.begin(), synced.end(), file), synced.end())
+                << file << " was renamed before it reached the disk";
+            renamed.push_back(file);
+        }
+    }
+    ASSERT_EQ(renamed.size(), 2u) << ReadBytes(log);
+    for (const std::string& file : renamed)
+        EXPECT_TRUE(IsNewFileOf(file.substr(file.rfind('/') + 1), "OrvTimer.ini")) << file;
 }
 
 // --- UTF-16 files ---
@@ -702,20 +913,10 @@ void PrintTo(Earlier e, std::ostream* os) {
     *os << names[static_cast<int>(e)];
 }
 
-struct Ids {
-    uid_t Uid;
-    gid_t Gid;
-};
-
 Ids IdsOf(Runner r) {
     if (r == Runner::Root)
         return {0, 0};
     return IsRoot() ? Ids{Nobody().pw_uid, Nobody().pw_gid} : Ids{::geteuid(), ::getegid()};
-}
-
-void Give(const std::string& path, Ids ids) {
-    if (::lchown(path.c_str(), ids.Uid, ids.Gid) != 0)
-        throw std::runtime_error("chown " + path);
 }
 
 class SettingsHome : public SettingsFiles,
@@ -740,7 +941,8 @@ TEST_P(SettingsHome, InstalledCopiesAndOthersFoldersKeepTheSettingsInTheConfigFo
     }
     if (layout == Layout::InstalledDesktopEntry) {
         ASSERT_EQ(::mkdir((share + "/applications").c_str(), 0755), 0);
-        WriteBytes(share + "/applications/orvtimer.desktop", "[Desktop Entry]\n");
+        WriteBytes(share + "/applications/" + orv::DesktopEntryId + ".desktop",
+                   "[Desktop Entry]\n");
     }
     const std::string exe = CopyChildTo(bin);
     if (layout == Layout::OthersFolder) {

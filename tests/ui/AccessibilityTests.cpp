@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Orvane Pro developers
 // What a screen reader is told of the strip, its menu and the dialogs:
-// names, roles, texts and actions.
+// names, roles, texts, relations, selections and actions.
 
 #include "About.h"
 #include "Accessibility.h"
@@ -9,10 +9,13 @@
 #include "Pref.h"
 #include "QtDesktop.h"
 #include "Strip.h"
+#include "Version.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -44,6 +47,9 @@ private slots:
     void panelsArePressableButtons_data();
     void panelsArePressableButtons();
     void aboutPictureHasAName();
+    void listsSelectTheirChoice();
+    void noRoleNoise();
+    void menuKeysAsUnderlined();
 };
 
 void AccessibilityTests::initTestCase() {
@@ -58,7 +64,9 @@ void AccessibilityTests::stripAndItsLabel() {
     QAccessibleInterface* window = Accessible(&form);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Orvane Pro clock"));
-    QVERIFY(!window->text(QAccessible::Description).isEmpty());
+    // What a reader reads as the strip takes the focus.
+    QCOMPARE(window->text(QAccessible::Description),
+             QStringLiteral("97/03/15/Sat  02:05:09 pm  U:85%  G:72%"));
 
     QAccessibleInterface* label = Accessible(strip.Label());
     QCOMPARE(label->parent()->object(), &form);
@@ -119,17 +127,21 @@ void AccessibilityTests::openMenuIsAWindowOfTheApplication() {
 void AccessibilityTests::panelsArePressableButtons_data() {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
     QTest::addColumn<int>("fontRuns");
     QTest::addColumn<int>("colorRuns");
     QTest::addRow("background") << "BkgndColorPanel"
-                                << "Background color" << 0 << 1;
+                                << "red 0, green 0, blue 128"
+                                << "Label3" << 0 << 1;
     QTest::addRow("font sample") << "ForegndColorPanel"
-                                 << "Font" << 1 << 0;
+                                 << "Arial, 10 pt"
+                                 << "Label2" << 1 << 0;
 }
 
 void AccessibilityTests::panelsArePressableButtons() {
     QFETCH(QString, panel);
     QFETCH(QString, name);
+    QFETCH(QString, label);
     QFETCH(int, fontRuns);
     QFETCH(int, colorRuns);
 
@@ -139,7 +151,11 @@ void AccessibilityTests::panelsArePressableButtons() {
     dialog.show();
     QAccessibleInterface* button = Accessible(dialog.findChild<QWidget*>(panel));
     QCOMPARE(button->role(), QAccessible::Button);
+    // The label beside it, then what it shows: each once.
     QCOMPARE(button->text(QAccessible::Name), name);
+    const auto labels = button->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->object(), dialog.findChild<QLabel*>(label));
     QVERIFY(!button->text(QAccessible::Description).isEmpty());
     QAccessibleActionInterface* actions = button->actionInterface();
     QVERIFY(actions);
@@ -157,9 +173,75 @@ void AccessibilityTests::aboutPictureHasAName() {
     orv::QtDesktop desktop;
     TAboutBox box(desktop);
     box.show();
+    // Its name and version are what a reader says first as it opens.
+    QCOMPARE(Accessible(&box)->text(QAccessible::Name),
+             QStringLiteral("About Orvane Pro, Ver ") + QLatin1String(orv::ProgramVersion));
     QAccessibleInterface* picture = Accessible(box.findChild<QLabel*>("ProgramIcon"));
     QCOMPARE(picture->role(), QAccessible::Graphic);
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Orvane Pro icon"));
+}
+
+// The closed list names its choice, and the item chosen is the selected one
+// of its items, also after another choice.
+void AccessibilityTests::listsSelectTheirChoice() {
+    orv::QtDesktop desktop;
+    StandInChoosers choosers;
+    orv::ClockState state = orv::DefaultClockState();
+    state.Fields.TimeFormat = 2;
+    state.Fields.DateFormat = 5;
+    TPrefDlg dialog(state, desktop, choosers, nullptr);
+    dialog.show();
+    for (const char* name : {"DateFmt", "TimeFmt"}) {
+        auto* list = dialog.findChild<QComboBox*>(name);
+        for (const int row : {list->currentIndex(), 0}) {
+            list->setCurrentIndex(row);
+            QAccessibleInterface* combo = Accessible(list);
+            QCOMPARE(combo->text(QAccessible::Name), list->itemText(row));
+            QStringList selected;
+            QAccessibleInterface* items = combo->child(0);
+            QVERIFY(items);
+            for (int i = 0; i < items->childCount(); ++i)
+                if (items->child(i)->state().selected)
+                    selected << items->child(i)->text(QAccessible::Name);
+            QCOMPARE(selected, QStringList{list->itemText(row)});
+        }
+    }
+}
+
+// No container that a reader would announce for nothing ("layered pane").
+void AccessibilityTests::noRoleNoise() {
+    orv::QtDesktop desktop;
+    StandInChoosers choosers;
+    TPrefDlg dialog(orv::DefaultClockState(), desktop, choosers, nullptr);
+    dialog.show();
+    QList<QAccessibleInterface*> open{Accessible(&dialog)};
+    while (!open.isEmpty()) {
+        QAccessibleInterface* node = open.takeLast();
+        QVERIFY2(node->role() != QAccessible::LayeredPane,
+                 qPrintable(node->object() ? node->object()->objectName() : QString()));
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* child = node->child(i))
+                open << child;
+    }
+}
+
+// Each item's key reads as its caption's underlined letter does.
+void AccessibilityTests::menuKeysAsUnderlined() {
+    Strip strip;
+    strip.Start();
+    QAccessibleInterface* menu = Accessible(strip.Menu());
+    QStringList keys;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        if (item->role() != QAccessible::MenuItem)
+            continue;
+        QAccessibleActionInterface* actions = item->actionInterface();
+        QVERIFY(actions);
+        keys << actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(item->text(QAccessible::Accelerator), keys.back());
+    }
+    const QString alt = QKeySequence(Qt::ALT).toString(QKeySequence::NativeText);
+    QCOMPARE(keys, QStringList({alt + "M", alt + "P", alt + "A", alt + "X"}));
 }
 
 QTEST_MAIN(AccessibilityTests)

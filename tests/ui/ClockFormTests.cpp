@@ -5,6 +5,7 @@
 
 #include "Clock.h"
 #include "Files.h"
+#include "PathBytes.h"
 #include "Strip.h"
 
 #include <QAction>
@@ -360,18 +361,29 @@ void ClockFormTests::moveMode() {
 
 void ClockFormTests::refusedSaveAtExitIsReportedOnce_data() {
     QTest::addColumn<bool>("readOnlyFile");
-    QTest::addRow("read-only settings file") << true;
-    QTest::addRow("settings folder missing") << false;
+    QTest::addColumn<QByteArray>("missingFolder"); // its name as bytes
+    QTest::addColumn<QString>("shownFolder");      // as the message shows it
+    QTest::addRow("read-only settings file") << true << QByteArray() << QString();
+    QTest::addRow("settings folder missing")
+        << false << QByteArray("missing") << QStringLiteral("missing");
+    QTest::addRow("missing folder named in bytes that are no UTF-8")
+        << false << QByteArray("caf\xe9") << QStringLiteral("caf\\xE9");
 }
 
 void ClockFormTests::refusedSaveAtExitIsReportedOnce() {
     QFETCH(bool, readOnlyFile);
+    QFETCH(QByteArray, missingFolder);
+    QFETCH(QString, shownFolder);
 
     Strip strip(IniText({"Left=123"}));
+    QString shown = strip.Path;
     if (readOnlyFile) {
         QVERIFY(QFile::setPermissions(strip.Path, QFile::ReadOwner | QFile::ReadGroup));
     } else {
-        strip.Path = strip.Dir.filePath(QStringLiteral("missing/OrvTimer.ini"));
+        const std::string folder =
+            orv::PathToBytes(strip.Dir.path()) + "/" + missingFolder.toStdString();
+        strip.Path = orv::PathFromBytes(folder + "/OrvTimer.ini");
+        shown = strip.Dir.path() + u'/' + shownFolder + QStringLiteral("/OrvTimer.ini");
     }
     const std::string before = orv::test::ReadBytes(strip.Path);
     TClockForm& form = strip.Start();
@@ -382,7 +394,7 @@ void ClockFormTests::refusedSaveAtExitIsReportedOnce() {
     strip.Form.reset();
 
     QCOMPARE(strip.Messages.size(), 1);
-    QCOMPARE(strip.Messages.first(), QStringLiteral("Cannot write to ") + strip.Path);
+    QCOMPARE(strip.Messages.first(), QStringLiteral("Cannot write to ") + shown);
     QCOMPARE(orv::test::ReadBytes(strip.Path), before);
 }
 

@@ -3,7 +3,8 @@
 // The strip's label against a plain QLabel with the same text, font and
 // colours: the two must be the same pixels, on the window after a change of
 // text has rewritten only what it touched, after a full paint and in a grab.
-// CTest runs this once at 1x and once at 2x scale.
+// CTest runs this once at 1x and once at 2x scale, and once with
+// ORVTIMER_PLAIN_PAINT=1, where the label paints as a plain QLabel.
 
 #include "ClockLabel.h"
 #include "DesktopPlatform.h"
@@ -76,6 +77,10 @@ QImage Reference(const QFont& font, const QString& text, QSize size, bool swappe
 orv::Desktop& PlatformDesktop() {
     static const std::unique_ptr<orv::Desktop> desktop = orv::MakeDesktop();
     return *desktop;
+}
+
+bool PlainPaint() {
+    return qEnvironmentVariableIntValue("ORVTIMER_PLAIN_PAINT") == 1;
 }
 
 bool OnX11() {
@@ -327,6 +332,8 @@ void ClockLabelTests::drawsAsAQLabel() {
     QFETCH(bool, inPlace);
     QFETCH(QString, between);
     QFETCH(int, edges);
+    // Painted plainly, every new text is a paint event like a QLabel's.
+    inPlace = inPlace && !PlainPaint();
     // Arial stands for whichever face fontconfig puts in its place; the others
     // are the faces themselves ("D050000L [urw]" names its foundry too).
     QVERIFY2(font.family() == QLatin1String("Arial") ||
@@ -380,6 +387,8 @@ void ClockLabelTests::drawsAsAQLabel() {
         }
     } else {
         QTRY_COMPARE(Poisoned(OnScreen(label)), 0);
+        if (PlainPaint())
+            QCOMPARE(watch.Painted, QRegion(label.rect()));
         const QImage shown = OnScreen(label);
         QVERIFY2(Near(shown, want, edges),
                  qPrintable(QStringLiteral("shown: ") + Difference(shown, want)));
@@ -420,6 +429,8 @@ void ClockLabelTests::digitsAfterColoursChange() {
     QTRY_VERIFY(OnScreen(label) == Reference(font, texts[1], size, true));
     label.SetLatin1Text(texts[2].toStdString());
     const QImage want = Reference(font, texts[2], size, true);
+    if (PlainPaint()) // shown with the next paint
+        QTRY_VERIFY(OnScreen(label) == want);
     QVERIFY2(OnScreen(label) == want,
              qPrintable(QStringLiteral("shown: ") + Difference(OnScreen(label), want)));
 }
@@ -428,6 +439,8 @@ void ClockLabelTests::digitsAfterColoursChange() {
 // next write there (the surface refusing) brings what it drew up too, and
 // new colours make the surface let go of the old cells.
 void ClockLabelTests::surfaceBesideTheBackingStore() {
+    if (PlainPaint())
+        QSKIP("painted plainly, the label uses no surface");
     const QFont font = Font(QStringLiteral("Arial"), 10, true, true);
     const QStringList texts{QStringLiteral("   12:00:01   "), QStringLiteral("   12:00:02   "),
                             QStringLiteral("   12:00:13   "), QStringLiteral("   12:00:14   ")};

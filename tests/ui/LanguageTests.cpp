@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
@@ -65,6 +66,24 @@ QStringList Captions(const QWidget& dialog) {
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
         texts << button->text();
     return texts;
+}
+
+// The captions of the preferences other than the two headings over the
+// choosers that take F or B, which open the choosers in every language.
+QStringList TakingChooserKeys(const QWidget& pref) {
+    QStringList taking;
+    for (const QWidget* control : pref.findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        if ((!label && !button) || control->objectName() == u"Label2" ||
+            control->objectName() == u"Label3")
+            continue;
+        const QKeySequence letter = QKeySequence::mnemonic(label ? label->text() : button->text());
+        if (letter == QKeySequence(Qt::ALT | Qt::Key_F) ||
+            letter == QKeySequence(Qt::ALT | Qt::Key_B))
+            taking << control->objectName();
+    }
+    return taking;
 }
 
 // The captions of the preferences that another control covers, or that are
@@ -140,6 +159,14 @@ void LanguageTests::languagesOfTheEnvironment() {
     QCOMPARE(orv::MessageLanguages(), languages);
 }
 
+// Every language shipped, by its .qm file, has a row below.
+const QStringList Shipped = [] {
+    QStringList languages;
+    for (const QString& qm : QDir(QStringLiteral(ORV_QM_DIR)).entryList({"orvtimer_*.qm"}))
+        languages << qm.mid(9).chopped(3);
+    return languages;
+}();
+
 void LanguageTests::textsInTheUsersLanguage_data() {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("taken");
@@ -154,21 +181,78 @@ void LanguageTests::textsInTheUsersLanguage_data() {
     QTest::addRow("en_US") << "en_US.UTF-8"
                            << "" << english << "Cannot write to %1"
                            << "Orvane Pro  Preference";
-    QTest::addRow("fr_FR, which has no translation") << "fr_FR.UTF-8"
+    QTest::addRow("nl_NL, which has no translation") << "nl_NL.UTF-8"
                                                      << "" << english << "Cannot write to %1"
                                                      << "Orvane Pro  Preference";
-    QTest::addRow("de_DE") << "de_DE.UTF-8"
-                           << "de_DE"
-                           << QStringList{"&Verschieben", "&Einstellungen...", "Ü&ber...",
-                                          "Been&den"}
-                           << "%1 kann nicht geschrieben werden"
-                           << "Orvane Pro  Einstellungen";
-    QTest::addRow("ja_JP") << "ja_JP.UTF-8"
-                           << "ja_JP"
-                           << QStringList{"移動(&M)", "設定(&P)...", "バージョン情報(&A)...",
-                                          "終了(&X)"}
-                           << "%1 に書き込めません"
-                           << "Orvane Pro  設定";
+    QTest::addRow("pt_PT, which Brazilian does not stand for")
+        << "pt_PT.UTF-8"
+        << "" << english << "Cannot write to %1"
+        << "Orvane Pro  Preference";
+
+    struct Row {
+        const char* Lang;
+        QStringList Menu;
+        const char* Refusal;
+        const char* PrefTitle;
+    };
+    const Row rows[] = {
+        {"de_DE",
+         {"&Verschieben", "&Einstellungen...", "Ü&ber...", "Been&den"},
+         "%1 kann nicht geschrieben werden",
+         "Orvane Pro  Einstellungen"},
+        {"es_ES",
+         {"&Mover", "&Preferencias...", "&Acerca de...", "&Salir"},
+         "No se puede escribir en %1",
+         "Orvane Pro  Preferencias"},
+        {"fr_FR",
+         {"&Déplacer", "Pré&férences...", "À &propos...", "&Quitter"},
+         "Impossible d’écrire dans %1",
+         "Orvane Pro  Préférences"},
+        {"it_IT",
+         {"&Sposta", "&Preferenze...", "&Informazioni...", "&Esci"},
+         "Impossibile scrivere su %1",
+         "Orvane Pro  Preferenze"},
+        // The write error as the Japanese original words it.
+        {"ja_JP",
+         {"移動(&M)", "設定(&P)...", "バージョン情報(&A)...", "終了(&X)"},
+         "%1 に書き込めません",
+         "Orvane Pro  設定"},
+        {"ko_KR",
+         {"이동(&M)", "기본 설정(&P)...", "정보(&A)...", "끝내기(&X)"},
+         "%1에 쓸 수 없습니다",
+         "Orvane Pro  기본 설정"},
+        {"pl_PL",
+         {"&Przesuń", "Pr&eferencje...", "&O programie...", "Za&kończ"},
+         "Nie można zapisać do %1",
+         "Orvane Pro  Preferencje"},
+        {"pt_BR",
+         {"&Mover", "&Preferências...", "&Sobre...", "Sai&r"},
+         "Não é possível gravar em %1",
+         "Orvane Pro  Preferências"},
+        // Latin letters: Alt+letter goes by the key's Latin letter under a
+        // Cyrillic layout.
+        {"ru_RU",
+         {"Переместить (&M)", "Параметры (&P)...", "О программе (&A)...", "Выход (&X)"},
+         "Не удаётся записать в %1",
+         "Orvane Pro  Параметры"},
+        {"zh_CN",
+         {"移动(&M)", "首选项(&P)...", "关于(&A)...", "退出(&X)"},
+         "无法写入 %1",
+         "Orvane Pro  首选项"},
+    };
+    QStringList covered;
+    for (const Row& row : rows) {
+        const QString lang = QString::fromLatin1(row.Lang);
+        const QString language = Shipped.contains(lang) ? lang : lang.left(2);
+        covered << language;
+        QTest::addRow("%s", row.Lang)
+            << lang + QStringLiteral(".UTF-8") << lang << row.Menu << QString::fromUtf8(row.Refusal)
+            << QString::fromUtf8(row.PrefTitle);
+    }
+    for (const QString& language : Shipped)
+        if (!covered.contains(language))
+            QTest::addRow("%s", qPrintable(language))
+                << language << "a row of its own" << english << QString() << QString();
 }
 
 void LanguageTests::textsInTheUsersLanguage() {
@@ -191,12 +275,18 @@ void LanguageTests::textsInTheUsersLanguage() {
     // Day names and patterns as in every language.
     QCOMPARE(strip.Label()->text(),
              QStringLiteral("   97/03/15/Sat  02:05:09 pm  U:85%  G:72%   "));
+    // So is move mode's text.
+    strip.Trigger("Move1");
+    QCOMPARE(strip.Label()->text(), QStringLiteral("Drag me!"));
+    QTest::keyClick(strip.Form.get(), Qt::Key_Escape);
+    QVERIFY(strip.Label()->text() != QStringLiteral("Drag me!"));
 
     orv::QtDesktop desktop;
     orv::test::StandInChoosers choosers;
     const TPrefDlg pref(orv::DefaultClockState(), desktop, choosers, nullptr);
     QCOMPARE(pref.windowTitle(), prefTitle);
     QVERIFY2(Clashes(Captions(pref)).isEmpty(), qPrintable(Clashes(Captions(pref)).join(' ')));
+    QVERIFY2(TakingChooserKeys(pref).isEmpty(), qPrintable(TakingChooserKeys(pref).join(' ')));
     QVERIFY2(Covered(pref).isEmpty(), qPrintable(Covered(pref).join(' ')));
     const orv::FontChooser font(orv::DefaultClockState().Look.Font, desktop);
     QVERIFY2(Clashes(Captions(font)).isEmpty(), qPrintable(Clashes(Captions(font)).join(' ')));

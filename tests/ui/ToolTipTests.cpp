@@ -33,6 +33,7 @@ private slots:
     void composedText_data();
     void composedText();
     void shownWhenTheMouseRests();
+    void followsTheTicks();
 };
 
 void ToolTipTests::composedText_data() {
@@ -83,6 +84,31 @@ void ToolTipTests::shownWhenTheMouseRests() {
     QCOMPARE(strip.Figures.Calls, figureCalls);
     QVERIFY(strip.Form->testAttribute(Qt::WA_AlwaysShowToolTips));
     QToolTip::hideText();
+}
+
+// While it shows, the tip follows the ticks; hidden, a tick composes none.
+void ToolTipTests::followsTheTicks() {
+    Strip strip;
+    strip.Start();
+    QLabel* label = strip.Label();
+    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(label, &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString first = QToolTip::text();
+
+    QVERIFY2(first.contains(QLatin1String("14:05:09")), qPrintable(first));
+
+    strip.Clock.Moment.Second = 11;
+    strip.Timer()->setInterval(5);
+    QTRY_VERIFY2(QToolTip::text().contains(QLatin1String("14:05:11")),
+                 qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::isVisible());
+
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    strip.Clock.Moment.Second = 12;
+    QTest::qWait(50);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(ToolTipTests)
