@@ -126,6 +126,11 @@ std::optional<const char*> PrepareDesktopPlatform(const QByteArray& platform,
         break;
     case Strip::LayerShell:
         qCInfo(lcDesktop) << "Wayland compositor with layer shell: a Wayland strip docked by it";
+        // Qt would keep every window at its screen's corner: the band's
+        // pointer positions, which the strip places itself by in move mode,
+        // would be taken for positions from the top edge even once the band
+        // lies at the bottom.
+        setenv("QT_WAYLAND_DISABLE_FIXED_POSITIONS", "1", 0);
         break;
     case Strip::XWayland:
         qCInfo(lcDesktop) << "Wayland session"
