@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <xcb/xcb.h>
 
@@ -80,25 +79,6 @@ enum : std::uint32_t {
     MwmDecorMenu = 16,
 };
 
-// Mutter and KWin map a window below the focused one when it asks for no
-// focus or when its user time is older than the focused window's: an
-// ordinary strip started from a terminal would lie hidden behind it. Mapped
-// with the X server's time of now, it appears as a program just started does.
-void MapAsJustStarted(QWidget& strip) {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    QScreen* screen = strip.screen();
-    if (!native || !screen)
-        return;
-    using SetTime = void (*)(QScreen*, xcb_timestamp_t);
-    // The toolkit hands its functions out under one generic type.
-    const auto setTime = reinterpret_cast<SetTime>(
-        reinterpret_cast<void (*)()>(native->nativeResourceFunctionForScreen("setapptime")));
-    const auto now = static_cast<xcb_timestamp_t>(
-        reinterpret_cast<quintptr>(native->nativeResourceForScreen("gettimestamp", screen)));
-    if (setTime && now != XCB_CURRENT_TIME)
-        setTime(screen, now);
-}
-
 void SetStripHints(QWidget& strip) {
     xcb_connection_t* c = Connection();
     if (!c)
@@ -112,12 +92,6 @@ void SetStripHints(QWidget& strip) {
     // and pagers.
     const bool onTop = strip.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     const QByteArray windowManager = WindowManagerName(c);
-    const bool asStarted = !onTop && (IsMutter(windowManager) || windowManager == "KWin");
-    strip.setAttribute(Qt::WA_ShowWithoutActivating, !asStarted);
-    // The toolkit copies the attribute to the native window only as it makes it.
-    strip.windowHandle()->setProperty("_q_showWithoutActivating", !asStarted);
-    if (asStarted)
-        MapAsJustStarted(strip);
     // awesome gives every ordinary window a title bar.
     const bool titled = !onTop && windowManager == "awesome";
     SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
