@@ -186,6 +186,39 @@ start_kwin_x11() {
     PANEL_H=0
 }
 
+# start_kwin_wayland: KWin as a Wayland compositor on a virtual output,
+# which offers the layer shell; input through its fake input, which it
+# allows any client here. A copy of the binary leaves its file capability
+# behind, which a container may refuse at exec.
+start_kwin_wayland() {
+    command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed"
+    [ -x "${ORV_WLPOINTER:-}" ] || fail "ORV_WLPOINTER names no pointer tool: ${ORV_WLPOINTER:-unset}"
+    unset DISPLAY
+    kill -TERM "$XVFB_PID"
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=''
+    private_buses
+    cp "$(command -v kwin_wayland)" "$E2E_DIR/kwin_wayland"
+    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$E2E_DIR/kwin_wayland" --virtual \
+        --width "$SCREEN_W" --height "$SCREEN_H" --socket kwin-orv >"$E2E_DIR/kwin.log" 2>&1 &
+    SHELL_PID=$!
+    APP_PIDS+=("$SHELL_PID")
+    wait_for "$WAIT" test -S "$XDG_RUNTIME_DIR/kwin-orv" || {
+        is_gone "$SHELL_PID" && skip "KWin does not start here: $(tail -n 1 "$E2E_DIR/kwin.log")"
+        fail "KWin opened no Wayland socket"
+    }
+    export WAYLAND_DISPLAY=kwin-orv QT_LOGGING_RULES=orv.desktop.info=true
+    # A pointer plugged in all along: a client takes up the seat's pointer
+    # only once it appears, and would miss a first press.
+    pointer hold >"$E2E_DIR/pointer.log" 2>&1 &
+    APP_PIDS+=("$!")
+    sleep 0.5
+}
+
+pointer() { "$ORV_WLPOINTER" "$@"; }
+
+band_on() { grep -q "strip band on .* $1 height" "$E2E_DIR/app.log"; }
+
 # --- what the checks share ---
 
 expect_prop() {
@@ -242,6 +275,32 @@ maximised_window() {
         fail "the window manager did not maximise the window"
 }
 
+# maximised_ends_at_strip: the maximised window's frame stops where the
+# strip at the top ends.
+maximised_ends_at_strip() {
+    local sy sh fy
+    read -r _ sy _ sh <<<"$(geometry "$STRIP")"
+    read -r _ fy _ _ <<<"$(frame_geometry "$MAXED")"
+    ((fy == sy + sh))
+}
+
+# The strip from the default settings under a top bar or panel of PANEL_H
+# rows: wholly below it, its own menu under a right click, a maximised
+# window stopping at it; a drag to the bottom edge ends on the release.
+default_strip_then_bottom() {
+    start_strip
+    local g
+    g=$(wait_geometry "$STRIP" "x == 100 && y == $PANEL_H")
+    note "default strip at $g below a top bar of $PANEL_H px"
+    menu Escape
+    maximised_window
+    wait_for 5 maximised_ends_at_strip ||
+        fail "the maximised window at $(frame_geometry "$MAXED") runs under the strip at $(geometry "$STRIP")"
+    drag_to $((SCREEN_H - 100))
+    wait_geometry "$STRIP" "x == 100 && y + h == $SCREEN_H" >/dev/null
+    expect_ini TopSide=0
+}
+
 # stacked_above A B: window A lies above window B in the stacking order.
 stacked_above() {
     local order
@@ -295,8 +354,10 @@ ordinary_after_dialogs() {
 # save and exit 0.
 restart_and_end() {
     local maxed
-    maximised_window
+    [ -n "${MAXED:-}" ] || maximised_window
     maxed=$MAXED
+    # The user works in it: a click gives it the focus.
+    click "$maxed" 200 200 1
     wait_for 5 is_active "$maxed" ||
         fail "the maximised window does not have the focus: $(xprop -root _NET_ACTIVE_WINDOW)"
     note "started again over the focused window"
@@ -313,18 +374,15 @@ restart_and_end() {
 
 # --- scenarios ---
 
-# The strip on GNOME at the bottom edge, where no bar is: its own menu opens
-# under a right click; its dialogs stand clear of it (mutter would pin them
-# to its top edge), take the focus and offer neither minimise nor maximise;
-# Enter presses OK; with Always on Top off it stays on every desktop and a
-# new start is visible; the end of the display saves and exits 0.
+# The strip on GNOME from the default settings, then at the bottom edge:
+# its dialogs stand clear of it (mutter would pin them to its top edge),
+# take the focus and offer neither minimise nor maximise; Enter presses OK;
+# with Always on Top off it stays on every desktop and a new start is
+# visible; the end of the display saves and exits 0.
 strip_on_gnome() {
-    write_ini Left=100 TopSide=0
-    start_strip
-    wait_geometry "$STRIP" "x == 100 && y + h == $SCREEN_H" >/dev/null
-    menu Escape
-    ordinary_after_dialogs Left=100 TopSide=0
-    restart_and_end Left=100 TopSide=0
+    default_strip_then_bottom
+    ordinary_after_dialogs TopSide=0
+    restart_and_end TopSide=0
 }
 
 scenario_gnome_x11() {
@@ -395,19 +453,34 @@ scenario_gnome_wayland_window() {
     done
 }
 
-# KWin on X11 with the default settings: the menu under a right click; a
-# drag to the bottom edge that ends on the release; then as on GNOME.
+# KWin on X11, with no panel of its own: as on GNOME.
 scenario_kwin_x11() {
     start_kwin_x11
     END_PID=$XVFB_PID
-    start_strip
-    wait_geometry "$STRIP" 'x == 100 && y == 0' >/dev/null
-    menu Escape
-    drag_to $((SCREEN_H - 100))
-    wait_geometry "$STRIP" "x == 100 && y + h == $SCREEN_H" >/dev/null
-    expect_ini TopSide=0
+    default_strip_then_bottom
     ordinary_after_dialogs TopSide=0
     restart_and_end TopSide=0
+}
+
+# KWin on Wayland docks the strip as a layer-shell band: a drag in move
+# mode to the bottom edge ends on the button's release and saves the place;
+# the end of the compositor is the last save and exit 0.
+scenario_kwin_wayland() {
+    start_kwin_wayland
+    write_ini Left=200 TopSide=1
+    start_app
+    wait_for "$WAIT" band_on top || fail "the strip got no band at the top"
+    # The menu under a right click, m for move mode, then the drag, all
+    # from one pointer that stays plugged in between.
+    local settle=$((E2E_SLOW ? 1500 : 500))
+    pointer move 220 5 press right wait 30 release right wait "$settle" key 50 wait "$settle" \
+        move 230 5 press left wait 50 move 400 300 wait 50 move 600 900 wait 50 move 620 1015 wait "$settle" \
+        release left
+    expect_ini Left=590 TopSide=0
+    rm -f "$INI"
+    kill -TERM "$SHELL_PID"
+    expect_exit "$APP_PID" "$WAIT"
+    expect_ini Left=590 TopSide=0
 }
 
 shells_init() {
