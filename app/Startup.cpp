@@ -13,6 +13,7 @@
 #include "InstanceLogging.h"
 #include "Platform.h"
 #include "ProgramIcon.h"
+#include "SessionBuses.h"
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "Translations.h"
@@ -420,11 +421,14 @@ int RunOrvTimer(int argc, char** argv) {
     ToolkitChoices toolkit;
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv, toolkit))
         return *answered;
+    // Before the lock: a start that would wait on a bus never holds it.
+    orv::BusCheck buses;
     if (const std::optional<const char*> refused =
             orv::PrepareDesktopPlatform(toolkit.Platform, toolkit.Display)) {
         PrintToStderr(Said(*refused));
         return NoStripExitCode;
     }
+    buses.LeaveOutMuteBuses();
 
     Running state;
     running = &state;

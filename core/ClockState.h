@@ -19,6 +19,23 @@ using Color = std::uint32_t;
 inline constexpr Color clNavy = 0x800000;
 inline constexpr Color clYellow = 0x00FFFF;
 
+// The toolkit's system colours: this flag and the index of one of the
+// desktop's colours (15 the button face, 8 the window text, as Windows
+// numbers them), which the desktop's palette gives when they are shown.
+inline constexpr Color SystemColorFlag = 0x80000000;
+inline constexpr Color LastSystemColor = 30;
+
+constexpr bool IsSystemColor(Color c) {
+    const Color index = c & 0x00FFFFFF;
+    return (c & 0xFF000000) == SystemColorFlag && index <= LastSystemColor && index != 25;
+}
+
+// Plain RGB or one of the desktop's colours: any other value (0xFFFFFFFF,
+// 0x7FFFFFFF) is no colour the strip can show.
+constexpr bool IsKnownColor(Color c) {
+    return (c & 0xFF000000) == 0 || IsSystemColor(c);
+}
+
 inline constexpr std::size_t MaxShortString = 255; // every text we build is cut here
 inline constexpr std::size_t MaxFontName = 31;
 

@@ -43,9 +43,12 @@ public:
     virtual void WatchMonitors(QObject* context, std::function<void()> onChange) = 0;
 
     // Makes `strip` the desktop strip: on every virtual desktop, out of
-    // taskbars and pagers, not focused when it appears, placed where it asks.
-    // A click on it gives it the keyboard focus or, while a modal dialog is
-    // open, brings that dialog to the front. Call once, before it is shown.
+    // taskbars and pagers, placed where it asks. Kept on top it is not
+    // focused when it appears; an ordinary one comes to the front then, and
+    // may take the focus (window managers that prevent focus stealing raise
+    // only what they activate). A click on it gives it the keyboard focus or,
+    // while a modal dialog is open, brings that dialog to the front. Call
+    // once, before it is shown.
     virtual void MakeStrip(QWidget& strip) = 0;
 
     // Puts the strip's top left corner at `topLeft`, on the top or the bottom

@@ -52,6 +52,13 @@ void SetRowOfToken(const std::array<FormatRow, N>& table, const StoredValue& v, 
         row = *found;
 }
 
+// A colour the strip cannot show reads as the key's default, as a malformed
+// value does.
+Color KnownColorOr(std::int32_t n, Color fallback) {
+    const auto c = static_cast<Color>(n);
+    return IsKnownColor(c) ? c : fallback;
+}
+
 std::int16_t Low16(std::int32_t n) {
     return static_cast<std::int16_t>(n & 0xFFFF);
 }
@@ -77,7 +84,7 @@ constexpr std::array<SettingsKey, 14> SettingsKeys{{
     {"BackgroundColor", ValueKind::Integer,
      [](const ClockState& s) { return Number(static_cast<std::int32_t>(s.Look.BackgroundColor)); },
      [](const StoredValue& v, ClockState& s) {
-         s.Look.BackgroundColor = static_cast<Color>(v.Number);
+         s.Look.BackgroundColor = KnownColorOr(v.Number, DefaultClockState().Look.BackgroundColor);
      }},
     {"FontSize", ValueKind::Integer, [](const ClockState& s) { return Number(s.Look.Font.Size); },
      [](const StoredValue& v, ClockState& s) { s.Look.Font.Size = Low16(v.Number); }},
@@ -89,7 +96,7 @@ constexpr std::array<SettingsKey, 14> SettingsKeys{{
     {"FontColor", ValueKind::Integer,
      [](const ClockState& s) { return Number(static_cast<std::int32_t>(s.Look.Font.FontColor)); },
      [](const StoredValue& v, ClockState& s) {
-         s.Look.Font.FontColor = static_cast<Color>(v.Number);
+         s.Look.Font.FontColor = KnownColorOr(v.Number, DefaultClockState().Look.Font.FontColor);
      }},
     {"FontBold", ValueKind::YesNo, [](const ClockState& s) { return Number(s.Look.Font.Bold); },
      [](const StoredValue& v, ClockState& s) { s.Look.Font.Bold = v.Number; }},

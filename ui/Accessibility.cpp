@@ -6,10 +6,12 @@
 
 #include "DialogFrame.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -68,17 +70,9 @@ private:
 // the blanks around it, is its text, which a reader reads when asked. The
 // label's accessible name keeps QLabel from sending a name change with each
 // new text, and nothing here sends any event of its own.
-class ClockTextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+// Text to read that only the program changes.
+class ReadOnlyText : public QAccessibleTextInterface {
 public:
-    explicit ClockTextAccessible(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
     void selection(int, int* startOffset, int* endOffset) const override {
         *startOffset = *endOffset = 0;
     }
@@ -101,10 +95,78 @@ public:
         return {};
     }
 
+protected:
+    virtual QString Shown() const = 0;
+};
+
+class ClockTextAccessible final : public QAccessibleWidget, public ReadOnlyText {
+public:
+    explicit ClockTextAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     using QAccessibleWidget::text;
 
 private:
-    QString Shown() const { return static_cast<const QLabel*>(object())->text().trimmed(); }
+    QString Shown() const override {
+        return static_cast<const QLabel*>(object())->text().trimmed();
+    }
+};
+
+// A closed list of the preferences: named by its choice (its label names
+// it, by relation), which it also gives as its text, as readers take a
+// closed list's value from its selection or its text and Qt offers neither.
+// Its one child is the list of its items, as with Qt's own.
+class ListAccessible final : public QAccessibleWidget, public ReadOnlyText {
+public:
+    explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == List()->view() ? 0 : -1;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name || kind == QAccessible::Value)
+            return List()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = List()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == showMenuAction() || name == pressAction())
+            List()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QComboBox* List() const { return static_cast<QComboBox*>(object()); }
+    QString Shown() const override { return List()->currentText(); }
 };
 
 // The strip: a window named by its accessible name, whose description is
@@ -272,10 +334,13 @@ QAccessibleInterface* OurInterface(const QString& className, QObject* object) {
     return nullptr;
 }
 
-// For classes of Qt's own, asked before Qt's factory. A notebook's pages are
-// what its tabs name; the stack that holds them is no "layered pane" to read
-// out.
+// For classes of Qt's own, asked before Qt's factory: the preferences'
+// lists; a notebook's pages are what its tabs name, and the stack that holds
+// them is no "layered pane" to read out.
 QAccessibleInterface* InsteadOfQts(const QString& className, QObject* object) {
+    if (className == QLatin1String("QComboBox") && object->inherits("QComboBox") &&
+        static_cast<QWidget*>(object)->window()->inherits("TPrefDlg"))
+        return new ListAccessible(static_cast<QComboBox*>(object));
     if (className == QLatin1String("QStackedWidget") && object->parent() &&
         object->parent()->inherits("QTabWidget"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);

@@ -123,6 +123,9 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
 
     Label()->UseDesktop(Desktop());
     Label()->installEventFilter(this);
+    // The desktop's new colours, where the strip shows system colours: Qt
+    // tells the application of them.
+    qApp->installEventFilter(this);
     toolTip_ = new orv::ToolTipOnDemand(*Label(), [this] {
         const std::optional<orv::LocalDateTime> now = env_.Clock->Now();
         if (!now)
@@ -385,6 +388,8 @@ void TClockForm::SwapLabelColors() {
 }
 
 bool TClockForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        orv::Guarded([this] { ApplyLabelColors(); });
     if (watched != Label())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {

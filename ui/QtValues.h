@@ -7,12 +7,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 namespace orv {
 
-inline QColor ToQColor(Color c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+// The palette role of one of the toolkit's system colours; NoRole for others.
+QPalette::ColorRole SystemColorRole(Color c);
+// A system colour as the desktop's palette has it now.
+QColor ToQColor(Color c);
 inline Color FromQColor(const QColor& c) {
     return Color(c.red()) | (Color(c.green()) << 8) | (Color(c.blue()) << 16);
 }

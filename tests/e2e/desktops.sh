@@ -111,8 +111,9 @@ stops_at_strip() {
 other_edge() { [ "$1" = top ] && echo bottom || echo top; }
 
 # With Always on Top: the strip at its edge, clear of the panel; a maximised
-# window ends where its band begins; a drag to the other edge ends on the
-# release there; the end of the desktop saves and exits 0.
+# window ends where its band begins; it stays on every workspace after
+# Preference...; a drag to the other edge ends on the release there; the end
+# of the desktop saves and exits 0.
 on_top() {
     local name=$1 panel=$2 edge=$3 topside=1
     [ "$edge" = bottom ] && topside=0
@@ -127,6 +128,17 @@ on_top() {
         fail "the maximised window at $(frame_geometry "$OTHER") runs under the strip at $(geometry "$STRIP")"
     note "$name: maximised window at $(frame_geometry "$OTHER")"
     settle
+    # A dialog of a strip kept on top stands clear of it, and leaves it on
+    # every workspace (marco moves a dialog's parent onto its workspace).
+    menu p
+    local dialog
+    dialog=$(wait_window "$PREF")
+    wait_for 5 apart "$dialog" ||
+        fail "the dialog at $(frame_geometry "$dialog") covers the strip at $(geometry "$STRIP")"
+    key "$dialog" Escape
+    wait_no_window "$PREF" 5
+    wait_for 5 on_every_desktop ||
+        fail "after Preference... the strip is not on every workspace: $(xprop -id "$STRIP" _NET_WM_DESKTOP)"
     local to
     to=$(other_edge "$edge")
     if [ "$to" = top ]; then drag_to 100; else drag_to $((SCREEN_H - 100)); fi

@@ -7,6 +7,7 @@
 # shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"
 
+BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 # From the start to a strip that ticks, a peer that never answers included.
 SHOWN_WITHIN=$((E2E_SLOW ? 30 : 8))
 
@@ -76,6 +77,81 @@ scenario_mute_compositor_alone() {
     (($(now_ms) - started < SHOWN_WITHIN * 1000)) || fail "it took $(($(now_ms) - started)) ms"
     grep -q "layer-shell" "$err" || fail "no word of what the strip needs: $(cat "$err")"
     ! compgen -G "$XDG_RUNTIME_DIR/orvtimer.*" >/dev/null || fail "a lock was left: $(ls "$XDG_RUNTIME_DIR")"
+}
+
+# A session bus that takes the connection and never answers: the strip
+# shows and ticks, and a later start still hands over to it.
+scenario_mute_session_bus() {
+    command -v import >/dev/null || fail "import is missing: install imagemagick"
+    write_ini Left=250
+    mute_peer "$E2E_DIR/bus"
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_DIR/bus QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    local started first
+    started=$(now_ms)
+    start_app
+    expect_ticking_strip "$started"
+    expect_said "session bus.*did not answer"
+    first=$APP_PID
+    start_app
+    expect_exit "$APP_PID" $((SHOWN_WITHIN + 2))
+    APP_PID=$first
+    one_strip || fail "not exactly one strip: $(strip_windows)"
+    exit_via_menu
+}
+
+# An accessibility bus named in AT_SPI_BUS_ADDRESS that never answers.
+scenario_mute_accessibility_bus() {
+    command -v import >/dev/null || fail "import is missing: install imagemagick"
+    write_ini Left=250
+    mute_peer "$E2E_DIR/a11y"
+    export AT_SPI_BUS_ADDRESS=unix:path=$E2E_DIR/a11y QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    local started
+    started=$(now_ms)
+    start_app
+    expect_ticking_strip "$started"
+    expect_said "accessibility bus.*did not answer"
+    exit_via_menu
+}
+
+# A real session bus whose accessibility launcher has stopped (the toolkit
+# would ask it whether a screen reader runs), then one whose accessibility
+# bus itself has.
+scenario_stopped_accessibility() {
+    command -v import >/dev/null || fail "import is missing: install imagemagick"
+    command -v dbus-run-session >/dev/null && [ -x "$BUS_LAUNCHER" ] ||
+        fail "dbus-run-session or $BUS_LAUNCHER is missing: install dbus and at-spi2-core"
+    write_ini Left=250
+    local fifo=$E2E_DIR/bus.fifo holder address launcher started daemon
+    mkfifo "$fifo"
+    dbus-run-session -- bash -c 'echo "$$ $DBUS_SESSION_BUS_ADDRESS" >&3; exec sleep 600' \
+        3>"$fifo" >"$E2E_DIR/bus.log" 2>&1 &
+    read -r -t 10 holder address <"$fifo" || fail "dbus-run-session gave no bus"
+    APP_PIDS+=("$holder")
+    export DBUS_SESSION_BUS_ADDRESS=$address GSETTINGS_BACKEND=memory
+    "$BUS_LAUNCHER" --launch-immediately >>"$E2E_DIR/bus.log" 2>&1 &
+    launcher=$!
+    APP_PIDS+=("$launcher")
+    wait_for 10 pgrep -P "$launcher" dbus-daemon >/dev/null || fail "no accessibility bus"
+    daemon=$(pgrep -P "$launcher" dbus-daemon)
+
+    kill -STOP "$launcher"
+    started=$(now_ms)
+    start_app
+    expect_ticking_strip "$started"
+    expect_said "accessibility service.*did not answer"
+    exit_via_menu
+    kill -CONT "$launcher"
+
+    # Asked whether a reader runs, the launcher says no; told one does, the
+    # toolkit goes to the accessibility bus.
+    kill -STOP "$daemon"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    started=$(now_ms)
+    start_app
+    expect_ticking_strip "$started"
+    expect_said "accessibility bus.*did not answer"
+    exit_via_menu
+    kill -CONT "$daemon"
 }
 
 e2e_main "$@"

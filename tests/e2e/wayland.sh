@@ -275,6 +275,48 @@ scenario_sway_top() {
     grep -q 'Wayland compositor with layer shell' "$E2E_DIR/app.log" || fail "no layer-shell choice logged"
 }
 
+# Later starts that name the same display another way (./wayland-1,
+# ../run/wayland-1, the socket's absolute path, the runtime folder with a
+# trailing slash or through a link) hand over to the running strip.
+scenario_sway_spellings() {
+    LEFT=232
+    settings Left=$LEFT TopSide=1
+    start_sway
+    start_strip top
+    local first=$APP_PID wayland spelling limit=$((E2E_SLOW ? 10 : 3))
+    wayland=$(cd "$E2E_DIR/run" && compgen -G 'wayland-*[0-9]' | head -n 1)
+    ln -s run "$E2E_DIR/run-link"
+    for spelling in "WAYLAND_DISPLAY=./$wayland" "WAYLAND_DISPLAY=../run/$wayland" \
+        "WAYLAND_DISPLAY=$E2E_DIR/run/$wayland" "XDG_RUNTIME_DIR=$E2E_DIR/run/" \
+        "XDG_RUNTIME_DIR=$E2E_DIR/run-link"; do
+        note "later start with $spelling"
+        spawn "$E2E_DIR/later.log" "$spelling" "$APP"
+        APP_PIDS+=("$SPAWNED")
+        expect_exit "$SPAWNED" "$limit"
+    done
+    is_gone "$first" && fail "the running copy ended"
+    [ "$(grep -c 'strip band on' "$E2E_DIR/later.log")" -eq 0 ] ||
+        fail "a later start made a band of its own: $(cat "$E2E_DIR/later.log")"
+}
+
+# A compositor that has stopped: the start gives up on it within seconds,
+# says why and what the strip needs, and leaves no lock behind.
+scenario_sway_stopped() {
+    settings Left=100
+    start_sway
+    kill -STOP "$COMP_PID"
+    local started rc=0 limit=$((E2E_SLOW ? 30 : 8))
+    started=$(now_ms)
+    spawn "$E2E_DIR/app.log" timeout $((limit + 5)) "$APP"
+    wait "$SPAWNED" || rc=$?
+    kill -CONT "$COMP_PID"
+    [ "$rc" -eq 1 ] || fail "exit code $rc, not 1: $(cat "$E2E_DIR/app.log")"
+    (($(now_ms) - started < limit * 1000)) || fail "it took $(($(now_ms) - started)) ms"
+    grep -q 'did not answer within' "$E2E_DIR/app.log" || fail "no word why: $(cat "$E2E_DIR/app.log")"
+    grep -q 'layer-shell' "$E2E_DIR/app.log" || fail "no word of what is needed"
+    ! compgen -G "$E2E_DIR/run/orvtimer.*" >/dev/null || fail "left: $(ls "$E2E_DIR/run")"
+}
+
 # Docked at the bottom: the workspace is shortened by the strip's height.
 scenario_sway_bottom() {
     LEFT=100

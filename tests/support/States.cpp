@@ -13,7 +13,7 @@ ClockState OtherState() {
                 .DateFormat = DateRow::YYYYMMDDWWW,
                 .DisplayResource = true};
     s.Look.BackgroundColor = 0x112233;
-    s.Look.Font = {"Courier New", 14, 0xFFFFFFFF, false, false, true, true};
+    s.Look.Font = {"Courier New", 14, 0x80000008, false, false, true, true}; // window text
     s.Look.Left = -20;
     s.Look.StayOnTop = false;
     return s;

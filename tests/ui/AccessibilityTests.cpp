@@ -181,8 +181,8 @@ void AccessibilityTests::aboutPictureHasAName() {
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Orvane Pro icon"));
 }
 
-// The closed list names its choice, and the item chosen is the selected one
-// of its items, also after another choice.
+// The closed list names its choice and reads it as its text, and the item
+// chosen is the selected one of its items, also after another choice.
 void AccessibilityTests::listsSelectTheirChoice() {
     orv::QtDesktop desktop;
     StandInChoosers choosers;
@@ -197,6 +197,10 @@ void AccessibilityTests::listsSelectTheirChoice() {
             list->setCurrentIndex(row);
             QAccessibleInterface* combo = Accessible(list);
             QCOMPARE(combo->text(QAccessible::Name), list->itemText(row));
+            // Its text too, which is where readers look for a list's value.
+            QAccessibleTextInterface* text = combo->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), list->itemText(row));
             QStringList selected;
             QAccessibleInterface* items = combo->child(0);
             QVERIFY(items);

@@ -65,6 +65,8 @@ private slots:
     void newScreenGeometryDocksAgain();
     void outlandishFontSizeStillShowsTheStrip_data();
     void outlandishFontSizeStillShowsTheStrip();
+    void coloursAreTheDesktopsOrTheDefaults_data();
+    void coloursAreTheDesktopsOrTheDefaults();
     void exceptionInHandlerIsShownAndFormGoesOn_data();
     void exceptionInHandlerIsShownAndFormGoesOn();
 };
@@ -434,6 +436,94 @@ void ClockFormTests::outlandishFontSizeStillShowsTheStrip() {
     QCOMPARE(form.y() + form.height(), ScreenHeight);
     form.SaveSettings();
     QVERIFY(strip.SavedLines().contains("FontSize=" + size));
+}
+
+// A role of the desktop's palette, or a plain colour.
+struct ShownColor {
+    ShownColor() = default;
+    ShownColor(QPalette::ColorRole role) : Role(role) {} // NOLINT: a role reads as its colour
+    explicit ShownColor(QColor plain) : Plain(plain) {}
+
+    QPalette::ColorRole Role = QPalette::NoRole;
+    QColor Plain;
+
+    QColor In(const QPalette& palette) const {
+        return Role == QPalette::NoRole ? Plain : palette.color(QPalette::Active, Role);
+    }
+};
+Q_DECLARE_METATYPE(ShownColor)
+
+void ClockFormTests::coloursAreTheDesktopsOrTheDefaults_data() {
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ShownColor>("shownBackground");
+    QTest::addColumn<ShownColor>("shownText");
+    QTest::addColumn<QString>("saved"); // the two lines a save writes
+
+    const ShownColor navy{QColor(0, 0, 128)};
+    const ShownColor yellow{QColor(255, 255, 0)};
+    QTest::addRow("button face, window text")
+        << "0x8000000F"
+        << "0x80000008" << ShownColor{QPalette::Button} << ShownColor{QPalette::Text}
+        << "BackgroundColor=-2147483633 FontColor=-2147483640";
+    QTest::addRow("window, button text, as decimals")
+        << "-2147483643"
+        << "-2147483630" << ShownColor{QPalette::Base} << ShownColor{QPalette::ButtonText}
+        << "BackgroundColor=-2147483643 FontColor=-2147483630";
+    QTest::addRow("tool tip colours")
+        << "0x80000018"
+        << "0x80000017" << ShownColor{QPalette::ToolTipBase} << ShownColor{QPalette::ToolTipText}
+        << "BackgroundColor=-2147483624 FontColor=-2147483625";
+    QTest::addRow("-1 and the largest number read as the defaults")
+        << "-1"
+        << "2147483647" << navy << yellow << "BackgroundColor=8388608 FontColor=65535";
+    QTest::addRow("no system colour of that index")
+        << "0x80000019"
+        << "0x8000001F" << navy << yellow << "BackgroundColor=8388608 FontColor=65535";
+    QTest::addRow("a palette-relative colour")
+        << "0x02FFFFFF"
+        << "0x01000003" << navy << yellow << "BackgroundColor=8388608 FontColor=65535";
+    QTest::addRow("plain white on black")
+        << "0xFFFFFF"
+        << "0" << ShownColor{QColor(Qt::white)} << ShownColor{QColor(Qt::black)}
+        << "BackgroundColor=16777215 FontColor=0";
+}
+
+// The toolkit's system colours are the desktop's palette's, and follow it;
+// a value that is no colour at all reads as the key's default: the strip
+// never shows its text in its own background colour.
+void ClockFormTests::coloursAreTheDesktopsOrTheDefaults() {
+    QFETCH(QString, background);
+    QFETCH(QString, text);
+    QFETCH(ShownColor, shownBackground);
+    QFETCH(ShownColor, shownText);
+    QFETCH(QString, saved);
+    const QPalette desktop = QGuiApplication::palette();
+    Strip strip(IniText({"BackgroundColor=" + background, "FontColor=" + text}));
+    strip.Start();
+    const auto shown = [&](QPalette::ColorRole role) {
+        return strip.Label()->palette().color(QPalette::Active, role);
+    };
+    QCOMPARE(shown(QPalette::Window), shownBackground.In(desktop));
+    QCOMPARE(shown(QPalette::WindowText), shownText.In(desktop));
+    QVERIFY(shown(QPalette::Window) != shown(QPalette::WindowText));
+
+    QPalette dark = desktop;
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::ToolTipBase})
+        dark.setColor(role, QColor(20, 30, 40));
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+        dark.setColor(role, QColor(220, 210, 200));
+    QApplication::setPalette(dark);
+    const QColor backgroundAfter = shown(QPalette::Window);
+    const QColor textAfter = shown(QPalette::WindowText);
+    QApplication::setPalette(desktop);
+    QCOMPARE(backgroundAfter, shownBackground.In(dark));
+    QCOMPARE(textAfter, shownText.In(dark));
+
+    strip.Form->SaveSettings();
+    for (const QString& line : saved.split(QLatin1Char(' ')))
+        QVERIFY2(strip.SavedLines().contains(line), qPrintable(strip.SavedLines().join(' ')));
 }
 
 void ClockFormTests::exceptionInHandlerIsShownAndFormGoesOn_data() {
