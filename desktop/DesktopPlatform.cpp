@@ -187,9 +187,9 @@ std::unique_ptr<Desktop> MakeDesktop() {
     return std::make_unique<QtDesktop>();
 }
 
-QString DisplayKey() {
-    return DisplayKeyFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
-                         qgetenv("XDG_RUNTIME_DIR"));
+QString DisplayName() {
+    return DisplayNameFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
+                          qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_RUNTIME_DIR"));
 }
 
 bool SaysDisplayLost(const QString& toolkitMessage) {

@@ -74,8 +74,8 @@ const char* NoStripMessage() {
         "compositor with layer shell (sway, KDE Plasma, Hyprland, river, labwc, Wayfire)");
 }
 
-QString DisplayKeyFor(const QByteArray& platform, const QByteArray& display,
-                      const QByteArray& waylandDisplay, const QByteArray& runtimeDir) {
+QString DisplayNameFor(const QByteArray& platform, const QByteArray& display,
+                       const QByteArray& waylandDisplay, const QByteArray& runtimeDir) {
     // The first of a list is the platform chosen; Qt's default is X11.
     const QByteArray first = platform.split(';').constFirst().trimmed();
     if (first.isEmpty() || first.startsWith("xcb"))

@@ -10,7 +10,7 @@
 namespace orv {
 
 struct DisplaySituation {
-    QByteArray UserPlatform;        // QT_QPA_PLATFORM as the user set it; empty when unset
+    QByteArray UserPlatform = {};   // QT_QPA_PLATFORM as the user set it; empty when unset
     bool WaylandSession = false;    // WAYLAND_DISPLAY or XDG_SESSION_TYPE names one
     bool WaylandReachable = false;  // a Wayland display answered
     bool LayerShell = false;        // and it offers zwlr_layer_shell_v1
@@ -54,7 +54,7 @@ bool AskXDisplay(const DisplaySituation& situation);
 // links, "." and ".." resolved, so that every spelling names one socket);
 // empty for a platform without a display (offscreen).
 inline constexpr char WaylandDisplayPrefix[] = "wayland:";
-QString DisplayKeyFor(const QByteArray& platform, const QByteArray& display,
-                      const QByteArray& waylandDisplay, const QByteArray& runtimeDir);
+QString DisplayNameFor(const QByteArray& platform, const QByteArray& display,
+                       const QByteArray& waylandDisplay, const QByteArray& runtimeDir);
 
 } // namespace orv

@@ -16,7 +16,7 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev qt6-base-private-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format shellcheck
     xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc strace libfaketime tzdata locales
     valgrind x11-apps fonts-urw-base35
     openbox xfwm4 xfconf dbus-daemon tint2
