@@ -125,12 +125,12 @@ void CatchTerminationSignals() {
 }
 
 struct Running {
-    orv::InstancePlace place;                // of the lock and the socket
-    std::unique_ptr<orv::InstanceLock> lock; // none when no private folder could be had
-    std::unique_ptr<orv::Desktop> desktop;
-    std::unique_ptr<orv::InstanceServer> server;
-    std::unique_ptr<QSocketNotifier> signalNotifier;
-    std::unique_ptr<TClockForm> form;
+    orv::InstancePlace Place;                // of the lock and the socket
+    std::unique_ptr<orv::InstanceLock> Lock; // none when no private folder could be had
+    std::unique_ptr<orv::Desktop> Desktop;
+    std::unique_ptr<orv::InstanceServer> Server;
+    std::unique_ptr<QSocketNotifier> SignalNotifier;
+    std::unique_ptr<TClockForm> Form;
 };
 
 Running* running = nullptr;
@@ -141,9 +141,9 @@ Running* running = nullptr;
 // process with exit code 1; the orderly end runs there instead.
 
 struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
+    QtMsgType Type;
+    QByteArray Category;
+    QString Text;
 };
 
 // The toolkit may call the handler from any of its threads.
@@ -165,18 +165,18 @@ QString WhyNoDisplay(const QString& fatal) {
         return Said(
             QT_TRANSLATE_NOOP("orvtimer", "no display to show the clock on (DISPLAY is not set)"));
     for (const HeldMessage& held : heldMessages)
-        if (held.text.contains(QLatin1String("connect to display")))
+        if (held.Text.contains(QLatin1String("connect to display")))
             return Said(QT_TRANSLATE_NOOP("orvtimer", "cannot open display \"%1\""))
                 .arg(QString::fromLocal8Bit(display));
-    const QString cause = heldMessages.empty() ? fatal : heldMessages.front().text;
+    const QString cause = heldMessages.empty() ? fatal : heldMessages.front().Text;
     return Said(QT_TRANSLATE_NOOP("orvtimer", "the window system could not be started: %1"))
         .arg(cause.section(QLatin1Char('\n'), 0, 0));
 }
 
 [[noreturn]] void FailWithoutDisplay(const QString& fatal) {
     PrintToStderr(WhyNoDisplay(fatal));
-    if (running && running->lock)
-        running->lock->Release();
+    if (running && running->Lock)
+        running->Lock->Release();
     std::fflush(nullptr);
     ::_exit(NoDisplayExitCode);
 }
@@ -186,12 +186,36 @@ QString WhyNoDisplay(const QString& fatal) {
     StartGraceTimer();                      // should the toolkit hang on its dead connection
     orv::SetAppErrorHandler(PrintToStderr); // no box without a display
     if (running) {
-        running->server.reset();
-        running->form.reset(); // the last save
-        running->lock.reset();
+        running->Server.reset();
+        if (running->Form)
+            running->Form->Shutdown(); // the last save
+        running->Form.reset();
+        running->Lock.reset();
     }
     std::fflush(nullptr);
     ::_exit(0);
+}
+
+// The toolkit's Wayland reader thread ends the process with 1 as soon as
+// its word of the lost connection returns, even while the main thread is
+// ending: it waits here instead while the main thread runs the orderly end,
+// or the grace timer ends the process.
+[[noreturn]] void HoldWhileMainThreadEnds() {
+    if (!endingForLostDisplay)
+        StartGraceTimer();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            if (endingForLostDisplay)
+                return;
+            if (running)
+                EndForLostDisplay();
+            std::fflush(nullptr);
+            ::_exit(1); // no clock to end: as the toolkit would
+        },
+        Qt::QueuedConnection);
+    for (;;)
+        ::pause();
 }
 
 bool OnMainThread() {
@@ -214,16 +238,20 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context,
         return;
     }
     toolkitHandler(type, context, message);
+    if (!orv::SaysDisplayLost(message))
+        return;
     // Only the main thread looks at the running copy, and only it ends it.
-    if (OnMainThread() && !endingForLostDisplay && running && orv::SaysDisplayLost(message))
+    if (!OnMainThread())
+        HoldWhileMainThreadEnds();
+    if (!endingForLostDisplay && running)
         EndForLostDisplay();
 }
 
 void ReleaseHeldMessages() {
     const std::lock_guard guard(heldMessagesMutex);
     for (const HeldMessage& held : heldMessages) {
-        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
-        toolkitHandler(held.type, context, held.text);
+        const QMessageLogContext context(nullptr, 0, nullptr, held.Category.constData());
+        toolkitHandler(held.Type, context, held.Text);
     }
     heldMessages.clear();
 }
@@ -231,8 +259,8 @@ void ReleaseHeldMessages() {
 // From the moment the copy starts to end, later starts no longer hear from
 // it and wait for its lock instead, which it keeps until the last save is done.
 void StopAnsweringLaterStarts() {
-    if (running && running->server)
-        running->server->Close();
+    if (running && running->Server)
+        running->Server->Close();
 }
 
 // The orderly end, as by Exit: the strip closes, every loop ends, and the
@@ -250,8 +278,8 @@ bool ShowRunningStrip() {
     ClockForm->show();
     ClockForm->raise();
     // A window manager may have hidden the open dialog.
-    if (!running->desktop->RaiseModalDialog())
-        running->desktop->GiveFocus(*ClockForm);
+    if (!running->Desktop->RaiseModalDialog())
+        running->Desktop->GiveFocus(*ClockForm);
     return true;
 }
 
@@ -260,24 +288,24 @@ enum class Start { Clock, HandedOver, GaveUp };
 // Whether this copy is to run the clock; otherwise the running copy has shown
 // its strip, or it neither answers nor ends.
 Start BecomePrimary(Running& state) {
-    state.place = orv::FindInstancePlace(orv::InstanceEnv::FromProcess());
-    if (state.place.folder.isEmpty()) {
+    state.Place = orv::FindInstancePlace(orv::InstanceEnv::FromProcess());
+    if (state.Place.Folder.isEmpty()) {
         PrintToStderr(Said(QT_TRANSLATE_NOOP(
             "orvtimer", "no private folder for the single-instance lock; another copy may start")));
         return Start::Clock;
     }
-    state.lock = std::make_unique<orv::InstanceLock>(state.place);
+    state.Lock = std::make_unique<orv::InstanceLock>(state.Place);
     const auto deadline = std::chrono::steady_clock::now() + LockPatience;
     bool saidEnding = false;
     for (;;) {
-        switch (state.lock->TryTake()) {
+        switch (state.Lock->TryTake()) {
         case orv::InstanceLock::Outcome::Taken:
             return Start::Clock;
         case orv::InstanceLock::Outcome::Unusable:
             PrintToStderr(
                 Said(QT_TRANSLATE_NOOP("orvtimer",
                                        "no single-instance lock at %1; another copy may start"))
-                    .arg(state.place.LockPath()));
+                    .arg(state.Place.LockPath()));
             return Start::Clock;
         case orv::InstanceLock::Outcome::HeldByLiveCopy:
             break;
@@ -287,7 +315,7 @@ Start BecomePrimary(Running& state) {
         const auto now = std::chrono::steady_clock::now();
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
         const orv::Answer answer = orv::AskRunningCopyToShow(
-            state.place, std::clamp(left, 1ms, std::chrono::milliseconds(AnswerPatience)));
+            state.Place, std::clamp(left, 1ms, std::chrono::milliseconds(AnswerPatience)));
         if (answer == orv::Answer::Shown) {
             qCInfo(lcInstance) << "the running copy has shown its strip";
             return Start::HandedOver;
@@ -300,7 +328,7 @@ Start BecomePrimary(Running& state) {
             PrintToStderr(
                 Said(QT_TRANSLATE_NOOP("orvtimer", "another copy holds %1 but neither shows its "
                                                    "strip nor ends; gave up after %2 s"))
-                    .arg(state.place.LockPath())
+                    .arg(state.Place.LockPath())
                     .arg(std::chrono::seconds(LockPatience).count()));
             return Start::GaveUp;
         }
@@ -317,16 +345,16 @@ void NameApplication() {
 // Once the strip exists, so that every request that is answered has a strip
 // to show.
 void ListenForLaterStarts(Running& state) {
-    if (state.lock && state.lock->Held())
-        state.server = std::make_unique<orv::InstanceServer>(state.place, ShowRunningStrip);
+    if (state.Lock && state.Lock->Held())
+        state.Server = std::make_unique<orv::InstanceServer>(state.Place, ShowRunningStrip);
 }
 
 // SIGTERM, SIGINT and SIGHUP, and the session manager's requests.
 void ConnectEndings(QApplication& app, Running& state) {
     if (signalPipe[0] >= 0) {
-        state.signalNotifier =
+        state.SignalNotifier =
             std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
-        QObject::connect(state.signalNotifier.get(), &QSocketNotifier::activated, [] {
+        QObject::connect(state.SignalNotifier.get(), &QSocketNotifier::activated, [] {
             char drained[16];
             while (::read(signalPipe[0], drained, sizeof drained) > 0) {
             }
@@ -362,9 +390,9 @@ void ConnectEndings(QApplication& app, Running& state) {
 void RunClock(QApplication& app, Running& state) {
     ClockFormEnv env;
     env.Separators = orv::ReadLocaleSeparators();
-    env.Desktop = state.desktop.get();
-    state.form = std::make_unique<TClockForm>(std::move(env));
-    state.form->show();
+    env.Desktop = state.Desktop.get();
+    state.Form = std::make_unique<TClockForm>(std::move(env));
+    state.Form->show();
     ListenForLaterStarts(state);
 #if defined(__GLIBC__)
     // Start-up frees much of what it took (the font configuration, the
@@ -382,10 +410,14 @@ void EndClock(Running& state) {
     if (terminationRequested)
         orv::SetAppErrorHandler(PrintToStderr);
     StopAnsweringLaterStarts();
-    state.form.reset();
+    if (state.Form)
+        state.Form->Shutdown();
+    state.Form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.server.reset();
-    state.signalNotifier.reset();
+    state.Server.reset();
+    state.SignalNotifier.reset();
+    // Qt objects all, to go before the application does.
+    state.Desktop.reset();
 }
 
 } // namespace
@@ -421,7 +453,7 @@ int RunOrvTimer(int argc, char** argv) {
 
     NameApplication();
     orv::InstallTranslations();
-    state.desktop = orv::MakeDesktop();
+    state.Desktop = orv::MakeDesktop();
     ConnectEndings(app, state);
     if (!terminationRequested)
         RunClock(app, state);

@@ -29,9 +29,9 @@ std::optional<const char*> PrepareDesktopPlatform(const QByteArray& platform,
 std::unique_ptr<Desktop> MakeDesktop();
 
 // After PrepareDesktopPlatform: the display the strip will run on, as the
-// choice made it (DisplayKeyFor in PlatformChoice.h), so that one strip runs
+// choice made it (DisplayNameFor in PlatformChoice.h), so that one strip runs
 // per display.
-QString DisplayKey();
+QString DisplayName();
 
 // True for the toolkit's word that the connection to the display broke; it
 // ends the process right after saying so.

@@ -53,9 +53,16 @@ PlatformChoice ChoosePlatform(const DisplaySituation& s) {
     }
     if (s.WaylandReachable && !s.XDisplay)
         return {Strip::None, {}};
+    if (s.WaylandReachable && s.XRefused)
+        return {Strip::XRefused, {}};
+    // No Wayland to fall back on: there it would be a plain window, no strip.
     if ((s.WaylandReachable || s.WaylandSession) && s.XDisplay)
-        return {Strip::XWayland, "xcb;wayland"};
+        return {Strip::XWayland, "xcb"};
     return {Strip::AsToday, {}};
+}
+
+bool AskXDisplay(const DisplaySituation& s) {
+    return s.UserPlatform.isEmpty() && s.WaylandReachable && !s.LayerShell && s.XDisplay;
 }
 
 const char* NoStripMessage() {
@@ -67,8 +74,8 @@ const char* NoStripMessage() {
         "compositor with layer shell (sway, KDE Plasma, Hyprland, river, labwc, Wayfire)");
 }
 
-QString DisplayKeyFor(const QByteArray& platform, const QByteArray& display,
-                      const QByteArray& waylandDisplay, const QByteArray& runtimeDir) {
+QString DisplayNameFor(const QByteArray& platform, const QByteArray& display,
+                       const QByteArray& waylandDisplay, const QByteArray& runtimeDir) {
     // The first of a list is the platform chosen; Qt's default is X11.
     const QByteArray first = platform.split(';').constFirst().trimmed();
     if (first.isEmpty() || first.startsWith("xcb"))

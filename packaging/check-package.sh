@@ -105,7 +105,7 @@ grep -q '^[IWEP]:' "$work/appstream.log" && { cat "$work/appstream.log"; fail "A
 # Both speak every language the program does.
 for language in "${languages[@]}"; do
     for key in GenericName Comment Keywords; do
-        grep -q "^$key\[$language\]=." "$entry" || fail "the entry has no $key[$language]"
+        grep -q "^$key\[$language\]=." "$entry" || fail "the entry has no ${key}[$language]"
     done
     grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no $language summary"
 done

@@ -16,7 +16,7 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev qt6-base-private-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format shellcheck
     xvfb xauth xdotool xclip x11-utils imagemagick procps psmisc strace libfaketime tzdata locales
     valgrind x11-apps fonts-urw-base35
     openbox xfwm4 xfconf dbus-daemon tint2
@@ -27,6 +27,7 @@ if [ "${1:-}" = "--test" ]; then
     qt6-translations-l10n x11-xkb-utils qt6-gtk-platformtheme dbus-x11
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
+    gnome-shell libglib2.0-bin wmctrl kwin-x11 kwin-wayland kwin-style-breeze
   )
 fi
 

@@ -142,16 +142,31 @@ TClockForm::TClockForm(ClockFormEnv env, QWidget* parent)
 }
 
 TClockForm::~TClockForm() {
-    // From here on nothing may show or close the strip (a later start, a
-    // signal during the last save's message).
+    // Without Shutdown (a strip a test made and drops), nothing is saved.
+    if (Detach())
+        orv::SetAppErrorHandler({});
+    Label()->removeEventFilter(this);
+}
+
+void TClockForm::Shutdown() {
+    if (shutDown_)
+        return;
+    shutDown_ = true;
+    const bool current = Detach();
+    FormDestroy();
+    if (current)
+        orv::SetAppErrorHandler({});
+}
+
+// From here on nothing may show or close the strip (a later start, a signal
+// during the last save's message) and no tick runs. True when it was the one
+// shown.
+bool TClockForm::Detach() {
     const bool current = ClockForm == this;
     if (current)
         ClockForm = nullptr;
     Timer1->stop();
-    Label()->removeEventFilter(this);
-    FormDestroy();
-    if (current)
-        orv::SetAppErrorHandler({});
+    return current;
 }
 
 void TClockForm::AddMenuItem(const char* name, const QString& caption,

@@ -48,7 +48,13 @@ class TClockForm : public QWidget {
 
 public:
     explicit TClockForm(ClockFormEnv env = {}, QWidget* parent = nullptr);
-    ~TClockForm() override; // runs FormDestroy (the last save)
+    ~TClockForm() override;
+
+    // The end: the strip stops ticking and answering, and the last save runs
+    // (FormDestroy), whose refusal may show a message box and wait for it.
+    // Call it once before the strip is destroyed, while the event loop may
+    // still run; the destructor saves nothing.
+    void Shutdown();
 
     const orv::ClockState& State() const { return state_; }
     // Takes `state` whole and shows it: font, colours, stay-on-top, place.
@@ -65,6 +71,7 @@ protected:
 private:
     void FormCreate();
     void FormDestroy();
+    bool Detach();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void Timer1Timer();
     QString ComposeClockText() const;
@@ -102,6 +109,7 @@ private:
     std::unique_ptr<orv::Choosers> ownChoosers_;
     orv::ClockState state_;
     std::string tickText_; // kept from tick to tick
+    bool shutDown_ = false;
 
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;

@@ -19,13 +19,14 @@ private slots:
                                << QByteArray(R"(Exec="/opt/my clock/orvtimer")");
         // Reserved inside quotes, then the backslash escaped again as a string.
         QTest::addRow("quote, dollar, backquote")
-            << QByteArray(R"(/o/a"b$c`d/orvtimer)") << QByteArray(R"(Exec="/o/a\\"b\\$c\\`d/orvtimer")");
-        QTest::addRow("backslash") << QByteArray(R"(/o/a\b/orvtimer)")
-                                   << QByteArray(R"(Exec="/o/a\\\\b/orvtimer")");
+            << QByteArray(R"(/o/a"b$c`d/orvtimer)")
+            << QByteArray(R"(Exec="/o/a\\"b\\$c\\`d/orvtimer")");
+        QTest::addRow("backslash")
+            << QByteArray(R"(/o/a\b/orvtimer)") << QByteArray(R"(Exec="/o/a\\\\b/orvtimer")");
         QTest::addRow("percent") << QByteArray("/o/100%/orvtimer")
                                  << QByteArray(R"(Exec="/o/100%%/orvtimer")");
-        QTest::addRow("not UTF-8") << QByteArray("/o/\xE9t\xE9/orvtimer")
-                                   << QByteArray("Exec=\"/o/\xE9t\xE9/orvtimer\"");
+        QTest::addRow("not UTF-8")
+            << QByteArray("/o/\xE9t\xE9/orvtimer") << QByteArray("Exec=\"/o/\xE9t\xE9/orvtimer\"");
         QTest::addRow("newline") << QByteArray("/o/a\nb/orvtimer") << QByteArray();
         QTest::addRow("tab") << QByteArray("/o/a\tb/orvtimer") << QByteArray();
     }

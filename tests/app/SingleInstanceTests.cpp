@@ -65,24 +65,24 @@ qint64 DeadPid() {
 // raises of the strip. A raise costs about what the X requests of a real one
 // do, so that a listener that raises once per request falls behind.
 struct RunningCopy {
-    QTemporaryDir folder;
-    orv::InstancePlace place{folder.path(), QStringLiteral("x0")};
-    orv::InstanceLock lock{place};
-    int shown = 0;
-    bool hasStrip = true;
-    std::unique_ptr<orv::InstanceServer> server;
+    QTemporaryDir Folder;
+    orv::InstancePlace Place{Folder.path(), QStringLiteral("x0")};
+    orv::InstanceLock Lock{Place};
+    int Shown = 0;
+    bool HasStrip = true;
+    std::unique_ptr<orv::InstanceServer> Server;
 
     bool Start() {
-        if (lock.TryTake() != Outcome::Taken)
+        if (Lock.TryTake() != Outcome::Taken)
             return false;
-        server = std::make_unique<orv::InstanceServer>(place, [this] {
-            ++shown;
+        Server = std::make_unique<orv::InstanceServer>(Place, [this] {
+            ++Shown;
             const auto until = std::chrono::steady_clock::now() + 1ms;
             while (std::chrono::steady_clock::now() < until) {
             }
-            return hasStrip;
+            return HasStrip;
         });
-        return server->Listening();
+        return Server->Listening();
     }
 };
 
@@ -338,34 +338,34 @@ void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses() {
     QVERIFY(scratch.isValid());
     const QByteArray root = QFile::encodeName(scratch.path());
     orv::InstanceEnv env;
-    env.hostName = "test/host"; // made safe for a file name
-    env.tmpDir = root + "/tmp";
-    QVERIFY(::mkdir(env.tmpDir, 0700) == 0);
+    env.HostName = "test/host"; // made safe for a file name
+    env.TmpDir = root + "/tmp";
+    QVERIFY(::mkdir(env.TmpDir, 0700) == 0);
     const QByteArray home = root + "/home";
     QVERIFY(::mkdir(home, 0700) == 0);
     QByteArray cacheBase = home + "/.cache";
     if (cache == "home") {
-        env.home = home;
+        env.Home = home;
     } else if (cache == "xdg" || cache == "xdg-shared") {
         cacheBase = root + "/xdg-cache";
         QVERIFY(::mkdir(cacheBase, 0700) == 0);
         if (cache == "xdg-shared")
             QVERIFY(::chmod(cacheBase, 0777) == 0);
-        env.cacheHome = cacheBase + '/';
-        env.home = home;
+        env.CacheHome = cacheBase + '/';
+        env.Home = home;
     }
 
     if (runtimeAs.isEmpty()) {
-        env.runtimeDir = runtime == Made::Nothing ? QByteArray() : root + "/runtime";
+        env.RuntimeDir = runtime == Made::Nothing ? QByteArray() : root + "/runtime";
     } else if (runtimeAs.startsWith('r') && runtimeAs.size() > 10) {
-        env.runtimeDir = root + '/' + runtimeAs;
+        env.RuntimeDir = root + '/' + runtimeAs;
     } else {
-        env.runtimeDir = runtimeAs;
+        env.RuntimeDir = runtimeAs;
         QVERIFY(QDir::setCurrent(scratch.path()));
     }
-    const QByteArray runtimeMade = runtimeAs.size() > 10 ? env.runtimeDir : root + "/runtime";
+    const QByteArray runtimeMade = runtimeAs.size() > 10 ? env.RuntimeDir : root + "/runtime";
     const QByteArray ours = cacheBase + "/orvtimer";
-    const QByteArray tmpOwn = env.tmpDir + "/orvtimer-" + QByteArray::number(::geteuid());
+    const QByteArray tmpOwn = env.TmpDir + "/orvtimer-" + QByteArray::number(::geteuid());
     if (!Make(runtime == Made::Nothing ? QByteArray() : runtimeMade, runtime) ||
         !Make(ours, cacheOurs) || !Make(tmpOwn, tmpOurs))
         QSKIP("making a folder another user's needs root");
@@ -425,8 +425,8 @@ void SingleInstanceTests::displayKey() {
     QFETCH(QByteArray, display);
     QFETCH(QString, key);
     orv::InstanceEnv env;
-    env.display = display;
-    QCOMPARE(orv::DisplayKey(env), key);
+    env.Display = display;
+    QCOMPARE(orv::InstanceKey(env), key);
 }
 
 // The same user on the same display, the runtime folder and the socket
@@ -476,16 +476,16 @@ void SingleInstanceTests::everySpellingOfADisplayMeetsOneLock() {
     // As the session started it: XDG_RUNTIME_DIR is where the system made it.
     const auto place = [&](const QByteArray& runtime, const QByteArray& wayland) {
         orv::InstanceEnv env;
-        env.hostName = "host";
-        env.home = root + "/home"; // the fallback, should the runtime folder be missed
-        env.tmpDir = root;
-        env.runtimeDir = runtime;
-        env.systemRuntimeDir = rt;
-        env.display = orv::DisplayKeyFor(platform, ":0", wayland, runtime).toUtf8();
+        env.HostName = "host";
+        env.Home = root + "/home"; // the fallback, should the runtime folder be missed
+        env.TmpDir = root;
+        env.RuntimeDir = runtime;
+        env.SystemRuntimeDir = rt;
+        env.Display = orv::DisplayNameFor(platform, ":0", wayland, runtime).toUtf8();
         return orv::FindInstancePlace(env);
     };
     const orv::InstancePlace first = place(rt, platform == "xcb" ? QByteArray() : "wayland-1");
-    QCOMPARE(first.folder, QFile::decodeName(rt));
+    QCOMPARE(first.Folder, QFile::decodeName(rt));
     orv::InstanceLock running(first);
     QCOMPARE(running.TryTake(), Outcome::Taken);
 
@@ -507,11 +507,11 @@ void SingleInstanceTests::runtimeFolderThatIsNoUtf8HoldsTheLock() {
     const QByteArray runtime = QFile::encodeName(scratch.path()) + "/run-\xff\xe9";
     QVERIFY(::mkdir(runtime, 0700) == 0);
     orv::InstanceEnv env;
-    env.runtimeDir = runtime;
-    env.display = ":0";
+    env.RuntimeDir = runtime;
+    env.Display = ":0";
 
     const orv::InstancePlace place = orv::FindInstancePlace(env);
-    QCOMPARE(QByteArray::fromStdString(orv::PathToBytes(place.folder)), runtime);
+    QCOMPARE(QByteArray::fromStdString(orv::PathToBytes(place.Folder)), runtime);
     orv::InstanceLock lock(place);
     QCOMPARE(lock.TryTake(), Outcome::Taken);
     struct stat st {};
@@ -771,7 +771,7 @@ void SingleInstanceTests::deadCopysLockAndSocketAreTakenOver() {
 void SingleInstanceTests::copyEndingAfterATakeoverLeavesTheNewCopysFiles() {
     auto first = std::make_unique<RunningCopy>();
     QVERIFY(first->Start());
-    const orv::InstancePlace place = first->place;
+    const orv::InstancePlace place = first->Place;
     const QByteArray lockPath = QFile::encodeName(place.LockPath());
     const QByteArray socketPath = QFile::encodeName(place.SocketPath());
     QVERIFY(::unlink(lockPath) == 0);
@@ -787,8 +787,8 @@ void SingleInstanceTests::copyEndingAfterATakeoverLeavesTheNewCopysFiles() {
     QVERIFY(::lstat(lockPath, &lockBefore) == 0);
     QVERIFY(::lstat(socketPath, &socketBefore) == 0);
 
-    first->server->Close();
-    first->lock.Release();
+    first->Server->Close();
+    first->Lock.Release();
     struct stat lockAfter {
     }, socketAfter{};
     QVERIFY2(::lstat(lockPath, &lockAfter) == 0, "the new copy's lock was removed");
@@ -808,10 +808,10 @@ void SingleInstanceTests::laterStartShowsTheRunningCopy() {
     QVERIFY(copy.Start());
 
     for (int i = 1; i <= 2; ++i) {
-        auto answer = AskInBackground(copy.place);
+        auto answer = AskInBackground(copy.Place);
         QTRY_VERIFY(Ready(answer));
         QCOMPARE(answer.get(), orv::Answer::Shown);
-        QCOMPARE(copy.shown, i);
+        QCOMPARE(copy.Shown, i);
     }
 }
 
@@ -876,29 +876,29 @@ void SingleInstanceTests::laterStartHearsTheAnswerThroughSignals() {
 void SingleInstanceTests::endingCopySendsLaterStartsBackToItsLock() {
     RunningCopy copy;
     QVERIFY(copy.Start());
-    copy.hasStrip = false;
-    auto answer = AskInBackground(copy.place);
+    copy.HasStrip = false;
+    auto answer = AskInBackground(copy.Place);
     QTRY_VERIFY(Ready(answer));
     QCOMPARE(answer.get(), orv::Answer::Ending);
 
-    copy.hasStrip = true;
-    auto first = AskInBackground(copy.place); // raises now
+    copy.HasStrip = true;
+    auto first = AskInBackground(copy.Place); // raises now
     QTRY_VERIFY(Ready(first));
     QCOMPARE(first.get(), orv::Answer::Shown);
-    const int peer = ConnectTo(AddressOf(copy.place));
+    const int peer = ConnectTo(AddressOf(copy.Place));
     QVERIFY(peer >= 0);
     QCOMPARE(::send(peer, "show\n", 5, MSG_NOSIGNAL), ssize_t(5));
     QTest::qWait(50); // read; its raise waits for the gap between raises
-    const int shownBefore = copy.shown;
-    copy.server->Close();
+    const int shownBefore = copy.Shown;
+    copy.Server->Close();
     QByteArray said;
     QTRY_VERIFY(ClosedByPeer(peer, &said));
     ::close(peer);
     QCOMPARE(said, QByteArray());
     QTest::qWait(300);
-    QCOMPARE(copy.shown, shownBefore);
-    QVERIFY(!QFile::exists(copy.place.SocketPath()));
-    QCOMPARE(orv::AskRunningCopyToShow(copy.place, 500ms), orv::Answer::None);
+    QCOMPARE(copy.Shown, shownBefore);
+    QVERIFY(!QFile::exists(copy.Place.SocketPath()));
+    QCOMPARE(orv::AskRunningCopyToShow(copy.Place, 500ms), orv::Answer::None);
 }
 
 // Requests that arrive together are answered by one raise.
@@ -907,7 +907,7 @@ void SingleInstanceTests::requestsOfAPassComeToOneRaise() {
     QVERIFY(copy.Start());
     std::vector<int> peers;
     for (int i = 0; i < 12; ++i) {
-        peers.push_back(ConnectTo(AddressOf(copy.place)));
+        peers.push_back(ConnectTo(AddressOf(copy.Place)));
         QVERIFY(peers.back() >= 0);
         QCOMPARE(::send(peers.back(), "show\n", 5, MSG_NOSIGNAL), ssize_t(5));
     }
@@ -917,7 +917,7 @@ void SingleInstanceTests::requestsOfAPassComeToOneRaise() {
         QCOMPARE(said, QByteArray("shown\n"));
         ::close(peer);
     }
-    QCOMPARE(copy.shown, 1);
+    QCOMPARE(copy.Shown, 1);
 }
 
 void SingleInstanceTests::misbehavingPeerIsDropped_data() {
@@ -935,7 +935,7 @@ void SingleInstanceTests::misbehavingPeerIsDropped() {
     RunningCopy copy;
     QVERIFY(copy.Start());
 
-    const int peer = ConnectTo(AddressOf(copy.place));
+    const int peer = ConnectTo(AddressOf(copy.Place));
     QVERIFY(peer >= 0);
     QCOMPARE(::send(peer, sent.constData(), std::size_t(sent.size()), MSG_NOSIGNAL),
              ssize_t(sent.size()));
@@ -943,13 +943,13 @@ void SingleInstanceTests::misbehavingPeerIsDropped() {
     QTRY_VERIFY_WITH_TIMEOUT(ClosedByPeer(peer, &said), withinMs);
     ::close(peer);
     QCOMPARE(said, QByteArray());
-    QCOMPARE(copy.shown, 0);
+    QCOMPARE(copy.Shown, 0);
 
     // The listener goes on serving others.
-    auto answer = AskInBackground(copy.place);
+    auto answer = AskInBackground(copy.Place);
     QTRY_VERIFY(Ready(answer));
     QCOMPARE(answer.get(), orv::Answer::Shown);
-    QCOMPARE(copy.shown, 1);
+    QCOMPARE(copy.Shown, 1);
 }
 
 // Another local process floods the socket for a second and a half: a timer
@@ -965,7 +965,7 @@ void SingleInstanceTests::tickRunsOnTimeWhileFlooded() {
     QFETCH(QByteArray, how);
     RunningCopy copy;
     QVERIFY(copy.Start());
-    const sockaddr_un address = AddressOf(copy.place);
+    const sockaddr_un address = AddressOf(copy.Place);
     const QByteArray chunk = QByteArray("show\n").repeated(800);
     const bool churn = how == "churn";
 
@@ -1008,9 +1008,9 @@ void SingleInstanceTests::tickRunsOnTimeWhileFlooded() {
 
     QVERIFY2(longestGap < 300, qPrintable(QStringLiteral("the tick waited %1 ms").arg(longestGap)));
     QVERIFY2(ticks >= 12, qPrintable(QString::number(ticks)));
-    QVERIFY2(copy.shown <= int(Flood / 250ms) + 2, qPrintable(QString::number(copy.shown)));
+    QVERIFY2(copy.Shown <= int(Flood / 250ms) + 2, qPrintable(QString::number(copy.Shown)));
     QTRY_VERIFY(flood.Ready()); // ended: the pipe is at its end
-    auto answer = AskInBackground(copy.place);
+    auto answer = AskInBackground(copy.Place);
     QTRY_VERIFY(Ready(answer));
     QCOMPARE(answer.get(), orv::Answer::Shown);
 }
@@ -1021,7 +1021,7 @@ void SingleInstanceTests::acceptResumesOnceDescriptorsAreFree() {
     RunningCopy copy;
     QVERIFY(copy.Start());
 
-    const int waiting = ConnectTo(AddressOf(copy.place));
+    const int waiting = ConnectTo(AddressOf(copy.Place));
     QVERIFY(waiting >= 0);
     QCOMPARE(::send(waiting, "show\n", 5, MSG_NOSIGNAL), ssize_t(5));
     std::vector<int> fillers;
@@ -1029,7 +1029,7 @@ void SingleInstanceTests::acceptResumesOnceDescriptorsAreFree() {
         fillers.push_back(fd);
     const int whyNoMore = errno;
     QTest::qWait(300);
-    const int shownWhileFull = copy.shown;
+    const int shownWhileFull = copy.Shown;
     for (const int fd : fillers)
         ::close(fd);
     QCOMPARE(whyNoMore, EMFILE);
@@ -1039,7 +1039,7 @@ void SingleInstanceTests::acceptResumesOnceDescriptorsAreFree() {
     QTRY_VERIFY(ClosedByPeer(waiting, &said));
     QCOMPARE(said, QByteArray("shown\n"));
     ::close(waiting);
-    auto answer = AskInBackground(copy.place);
+    auto answer = AskInBackground(copy.Place);
     QTRY_VERIFY(Ready(answer));
     QCOMPARE(answer.get(), orv::Answer::Shown);
 }
@@ -1080,7 +1080,7 @@ private:
 void SingleInstanceTests::crowdOfIdlePeersLeavesRoomForARequest() {
     RunningCopy copy;
     QVERIFY(copy.Start());
-    const sockaddr_un address = AddressOf(copy.place);
+    const sockaddr_un address = AddressOf(copy.Place);
     const Child crowd([&](int ready) { // made first: its own limit is as before
         for (int i = 0; i < 200; ++i)
             ConnectTo(address);
@@ -1094,7 +1094,7 @@ void SingleInstanceTests::crowdOfIdlePeersLeavesRoomForARequest() {
     QTRY_VERIFY_WITH_TIMEOUT(crowd.Ready(), 10000);
     QElapsedTimer answered;
     answered.start();
-    auto answer = AskInBackground(copy.place);
+    auto answer = AskInBackground(copy.Place);
     QTRY_VERIFY_WITH_TIMEOUT(Ready(answer), 700);
     QCOMPARE(answer.get(), orv::Answer::Shown);
     QVERIFY2(answered.elapsed() < 700, qPrintable(QString::number(answered.elapsed())));

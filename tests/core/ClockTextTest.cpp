@@ -32,23 +32,23 @@ std::string Compose(int date, int time, bool resources, Separators seps = {}) {
 }
 
 struct ComposeCase {
-    int date, time;
-    bool resources;
-    const char* text;
-    std::size_t length; // counted separately, so a miscounted space shows
+    int Date, Time;
+    bool Resources;
+    const char* Text;
+    std::size_t Length; // counted separately, so a miscounted space shows
 };
 
 void PrintTo(const ComposeCase& c, std::ostream* os) {
-    *os << c.date << "/" << c.time << "/" << c.resources;
+    *os << c.Date << "/" << c.Time << "/" << c.Resources;
 }
 
 class Composition : public ::testing::TestWithParam<ComposeCase> {};
 
 TEST_P(Composition, GivesTextAndLength) {
     const ComposeCase& c = GetParam();
-    const std::string text = Compose(c.date, c.time, c.resources);
-    EXPECT_EQ(text, c.text);
-    EXPECT_EQ(text.size(), c.length);
+    const std::string text = Compose(c.Date, c.Time, c.Resources);
+    EXPECT_EQ(text, c.Text);
+    EXPECT_EQ(text.size(), c.Length);
 }
 
 // Saturday 15 March 1997, 14:05:09, USER 85, GDI 72, "/" and ":".
@@ -84,23 +84,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ComposeCase{DateRow::MMDD, 200, true, "   03/15    U:85%  G:72%   ", 27}));
 
 struct FormatCase {
-    const char* pattern;
-    LocalDateTime moment;
-    Separators seps;
-    const char* text;
+    const char* Pattern;
+    LocalDateTime Moment;
+    Separators Seps;
+    const char* Text;
 };
 
 void PrintTo(const FormatCase& c, std::ostream* os) {
-    const LocalDateTime& t = c.moment;
-    *os << '"' << c.pattern << "\" " << t.Year << '-' << t.Month << '-' << t.Day << ' ' << t.Hour
-        << ':' << t.Minute << " \"" << c.seps.Date << c.seps.Time << '"';
+    const LocalDateTime& t = c.Moment;
+    *os << '"' << c.Pattern << "\" " << t.Year << '-' << t.Month << '-' << t.Day << ' ' << t.Hour
+        << ':' << t.Minute << " \"" << c.Seps.Date << c.Seps.Time << '"';
 }
 
 class Formatter : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(Formatter, Prints) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FormatDateTime(c.pattern, c.moment, c.seps), c.text);
+    EXPECT_EQ(FormatDateTime(c.Pattern, c.Moment, c.Seps), c.Text);
 }
 
 constexpr LocalDateTime At(int hour, int minute) {
@@ -158,13 +158,13 @@ TEST(ClockText, OutputIsCutAt255) {
 }
 
 struct FigureCase {
-    std::uint16_t user, gdi;
-    bool answers;
-    const char* text;
+    std::uint16_t User, Gdi;
+    bool Answers;
+    const char* Text;
 };
 
 void PrintTo(const FigureCase& c, std::ostream* os) {
-    *os << "U" << c.user << " G" << c.gdi << (c.answers ? "" : " unanswered");
+    *os << "U" << c.User << " G" << c.Gdi << (c.Answers ? "" : " unanswered");
 }
 
 class ResourceFigures : public ::testing::TestWithParam<FigureCase> {};
@@ -173,10 +173,10 @@ TEST_P(ResourceFigures, PrintUnpadded) {
     const FigureCase& c = GetParam();
     const FixedClock clock;
     FixedFigures res;
-    res.User = c.user;
-    res.Gdi = c.gdi;
-    res.AnswersLeft = c.answers ? 1 : 0;
-    EXPECT_EQ(ComposeClockText(Fields(DateRow::None, TimeRow::None, true), clock, {}, res), c.text);
+    res.User = c.User;
+    res.Gdi = c.Gdi;
+    res.AnswersLeft = c.Answers ? 1 : 0;
+    EXPECT_EQ(ComposeClockText(Fields(DateRow::None, TimeRow::None, true), clock, {}, res), c.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClockText, ResourceFigures,
@@ -279,9 +279,9 @@ TEST(FormatTables, CheckRefusesRowsOutOfPlaceOrMixed) {
     using Table = std::array<FormatRow, 3>;
     constexpr FormatRow none{0, "(none)", "(NONE)", ""};
     const struct {
-        const char* name;
-        Table table;
-        bool inPlace;
+        const char* Name;
+        Table Rows;
+        bool InPlace;
     } cases[] = {
         {"as shipped", {{none, DateFormats[1], DateFormats[2]}}, true},
         {"two rows swapped", {{none, DateFormats[2], DateFormats[1]}}, false},
@@ -304,7 +304,7 @@ TEST(FormatTables, CheckRefusesRowsOutOfPlaceOrMixed) {
         {"time rows", {{TimeFormats[0], TimeFormats[1], TimeFormats[2]}}, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RowsInPlace(c.table), c.inPlace) << c.name;
+        EXPECT_EQ(RowsInPlace(c.Rows), c.InPlace) << c.Name;
 }
 
 } // namespace

@@ -66,16 +66,16 @@ private:
 };
 
 struct Figures {
-    std::uint16_t user, gdi;
+    std::uint16_t User, Gdi;
     friend bool operator==(const Figures&, const Figures&) = default;
 };
 
 void PrintTo(const Figures& f, std::ostream* os) {
-    *os << "U" << f.user << " G" << f.gdi;
+    *os << "U" << f.User << " G" << f.Gdi;
 }
 
 Figures Ask(ProcResources& proc, Figures callers = {7, 9}) {
-    proc.GetFreeResources(callers.user, callers.gdi);
+    proc.GetFreeResources(callers.User, callers.Gdi);
     return callers;
 }
 
@@ -147,14 +147,14 @@ TEST(ProcResources, FreeResourcesKeepTheLastAnswer) {
 }
 
 struct ProcCase {
-    const char* name;
-    const char* meminfo; // fixture, or nullptr for a missing file
-    const char* stat;
-    std::optional<Figures> figures; // nullopt: the caller's figures stay
+    const char* Name;
+    const char* Meminfo; // fixture, or nullptr for a missing file
+    const char* Stat;
+    std::optional<Figures> Expected; // nullopt: the caller's figures stay
 };
 
 void PrintTo(const ProcCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.Name;
 }
 
 class ProcFiles : public ::testing::TestWithParam<ProcCase> {};
@@ -162,12 +162,12 @@ class ProcFiles : public ::testing::TestWithParam<ProcCase> {};
 TEST_P(ProcFiles, GiveFiguresOrLeaveTheCallersAlone) {
     const ProcCase& c = GetParam();
     ProcRoot root;
-    root.Put("meminfo", c.meminfo);
-    root.Put("stat", c.stat);
+    root.Put("meminfo", c.Meminfo);
+    root.Put("stat", c.Stat);
     ProcResources proc(root.Path());
     Figures got{};
     ASSERT_NO_THROW(got = Ask(proc));
-    EXPECT_EQ(got, c.figures.value_or(Figures{7, 9}));
+    EXPECT_EQ(got, c.Expected.value_or(Figures{7, 9}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,12 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
 enum class FileKind { Regular, Fifo, Directory, Missing, Empty, CharDevice };
 
 struct KindCase {
-    const char* name;
-    FileKind kind;
+    const char* Name;
+    FileKind Kind;
 };
 
 void PrintTo(const KindCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.Name;
 }
 
 class ProcFileKinds
@@ -210,7 +210,7 @@ TEST_P(ProcFileKinds, OnlyARegularFileIsReadAndNothingBlocks) {
     root.Put("meminfo", "meminfo");
     root.Put("stat", "stat-1");
     const fs::path path = fs::path(root.Path()) / file;
-    switch (c.kind) {
+    switch (c.Kind) {
     case FileKind::Regular:
         break;
     case FileKind::Fifo: // no writer: opening it to read waits for one
@@ -237,7 +237,7 @@ TEST_P(ProcFileKinds, OnlyARegularFileIsReadAndNothingBlocks) {
     ::alarm(10);
     const Figures got = Ask(proc);
     ::alarm(0);
-    EXPECT_EQ(got, (c.kind == FileKind::Regular ? Figures{84, 73} : Figures{7, 9}));
+    EXPECT_EQ(got, (c.Kind == FileKind::Regular ? Figures{84, 73} : Figures{7, 9}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          KindCase{"CharDevice", FileKind::CharDevice}),
                        ::testing::Values("stat", "meminfo")),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param);
     });
 
 TEST(ProcResources, MissingRootLeavesTheCallersFigures) {
@@ -259,22 +259,22 @@ TEST(ProcResources, MissingRootLeavesTheCallersFigures) {
 }
 
 struct SeparatorCase {
-    const char* dateFormat;
-    const char* timeFormat;
-    char date, time;
+    const char* DateFormat;
+    const char* TimeFormat;
+    char Date, Time;
 };
 
 void PrintTo(const SeparatorCase& c, std::ostream* os) {
-    *os << '"' << c.dateFormat << "\" \"" << c.timeFormat << '"';
+    *os << '"' << c.DateFormat << "\" \"" << c.TimeFormat << '"';
 }
 
 class LocaleFormats : public ::testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(LocaleFormats, GiveTheirSeparators) {
     const SeparatorCase& c = GetParam();
-    const Separators s = SeparatorsFromFormats(c.dateFormat, c.timeFormat);
-    EXPECT_EQ(s.Date, c.date);
-    EXPECT_EQ(s.Time, c.time);
+    const Separators s = SeparatorsFromFormats(c.DateFormat, c.TimeFormat);
+    EXPECT_EQ(s.Date, c.Date);
+    EXPECT_EQ(s.Time, c.Time);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -336,13 +336,13 @@ private:
 };
 
 struct MomentCase {
-    const char* name;
-    std::int64_t seconds;
-    std::optional<LocalDateTime> local; // in UTC
+    const char* Name;
+    std::int64_t Seconds;
+    std::optional<LocalDateTime> Local; // in UTC
 };
 
 void PrintTo(const MomentCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.Name;
 }
 
 class Moments : public ::testing::TestWithParam<MomentCase> {};
@@ -350,7 +350,7 @@ class Moments : public ::testing::TestWithParam<MomentCase> {};
 TEST_P(Moments, ReadAsTheCalendarHasThem) {
     const ZoneForTest utc("UTC");
     const MomentCase& c = GetParam();
-    EXPECT_EQ(LocalDateTimeAt(c.seconds), c.local);
+    EXPECT_EQ(LocalDateTimeAt(c.Seconds), c.Local);
 }
 
 INSTANTIATE_TEST_SUITE_P(

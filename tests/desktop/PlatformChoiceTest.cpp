@@ -32,54 +32,104 @@ TEST_P(PlatformChoiceTest, PicksThePlatformAndTheStrip) {
     EXPECT_EQ(choice.Platform, QByteArray(c.Platform));
 }
 
-// {user platform, Wayland session, reachable, layer shell, DISPLAY}
+// Unnamed parts of a situation are false: no session, no display.
 INSTANTIATE_TEST_SUITE_P(
     Table, PlatformChoiceTest,
     testing::Values(
         ChoiceCase{
-            "layer_shell_alone", {{}, true, true, true, false}, Strip::LayerShell, "wayland"},
-        ChoiceCase{"layer_shell_with_xwayland",
-                   {{}, true, true, true, true},
-                   Strip::LayerShell,
-                   "wayland;xcb"},
-        ChoiceCase{"no_layer_shell_xwayland",
-                   {{}, true, true, false, true},
-                   Strip::XWayland,
-                   "xcb;wayland"},
-        ChoiceCase{"no_layer_shell_no_x", {{}, true, true, false, false}, Strip::None, ""},
-        ChoiceCase{"wayland_session_unreachable_x",
-                   {{}, true, false, false, true},
-                   Strip::XWayland,
-                   "xcb;wayland"},
-        ChoiceCase{"wayland_session_unreachable_no_x",
-                   {{}, true, false, false, false},
-                   Strip::AsToday,
-                   ""},
-        ChoiceCase{"x11_session", {{}, false, false, false, true}, Strip::AsToday, ""},
-        ChoiceCase{"default_socket_without_x",
-                   {{}, false, true, true, false},
-                   Strip::LayerShell,
-                   "wayland"},
-        ChoiceCase{"nothing_at_all", {{}, false, false, false, false}, Strip::AsToday, ""},
-        ChoiceCase{"mute_compositor_x_alone",
-                   {{}, true, false, false, true, false, true},
-                   Strip::XWayland,
-                   "xcb"},
+            .Name = "layer_shell_alone",
+            .Situation = {.WaylandSession = true, .WaylandReachable = true, .LayerShell = true},
+            .Kind = Strip::LayerShell,
+            .Platform = "wayland"},
+        ChoiceCase{.Name = "layer_shell_with_xwayland",
+                   .Situation = {.WaylandSession = true,
+                                 .WaylandReachable = true,
+                                 .LayerShell = true,
+                                 .XDisplay = true},
+                   .Kind = Strip::LayerShell,
+                   .Platform = "wayland;xcb"},
         ChoiceCase{
-            "mute_compositor_no_x", {{}, true, false, false, false, false, true}, Strip::None, ""},
-        ChoiceCase{"mute_default_socket_no_x",
-                   {{}, false, false, false, false, false, true},
-                   Strip::None,
-                   ""},
+            .Name = "no_layer_shell_xwayland",
+            .Situation = {.WaylandSession = true, .WaylandReachable = true, .XDisplay = true},
+            .Kind = Strip::XWayland,
+            .Platform = "xcb"},
+        ChoiceCase{.Name = "no_layer_shell_xwayland_refused",
+                   .Situation = {.WaylandSession = true,
+                                 .WaylandReachable = true,
+                                 .XDisplay = true,
+                                 .XRefused = true},
+                   .Kind = Strip::XRefused,
+                   .Platform = ""},
+        ChoiceCase{.Name = "no_layer_shell_no_x",
+                   .Situation = {.WaylandSession = true, .WaylandReachable = true},
+                   .Kind = Strip::None,
+                   .Platform = ""},
+        ChoiceCase{.Name = "wayland_session_unreachable_x",
+                   .Situation = {.WaylandSession = true, .XDisplay = true},
+                   .Kind = Strip::XWayland,
+                   .Platform = "xcb"},
+        ChoiceCase{.Name = "wayland_session_unreachable_no_x",
+                   .Situation = {.WaylandSession = true},
+                   .Kind = Strip::AsToday,
+                   .Platform = ""},
+        ChoiceCase{.Name = "x11_session",
+                   .Situation = {.XDisplay = true},
+                   .Kind = Strip::AsToday,
+                   .Platform = ""},
+        ChoiceCase{.Name = "default_socket_without_x",
+                   .Situation = {.WaylandReachable = true, .LayerShell = true},
+                   .Kind = Strip::LayerShell,
+                   .Platform = "wayland"},
         ChoiceCase{
-            "user_xcb_on_layer_shell", {"xcb", true, true, true, true}, Strip::AsUserChose, ""},
-        ChoiceCase{"user_wayland_without_layer_shell",
-                   {"wayland", true, true, false, false},
-                   Strip::AsUserChose,
-                   ""},
-        ChoiceCase{
-            "user_offscreen", {"offscreen", false, false, false, false}, Strip::AsUserChose, ""}),
+            .Name = "nothing_at_all", .Situation = {}, .Kind = Strip::AsToday, .Platform = ""},
+        ChoiceCase{.Name = "mute_compositor_x_alone",
+                   .Situation = {.WaylandSession = true, .XDisplay = true, .WaylandMute = true},
+                   .Kind = Strip::XWayland,
+                   .Platform = "xcb"},
+        ChoiceCase{.Name = "mute_compositor_no_x",
+                   .Situation = {.WaylandSession = true, .WaylandMute = true},
+                   .Kind = Strip::None,
+                   .Platform = ""},
+        ChoiceCase{.Name = "mute_default_socket_no_x",
+                   .Situation = {.WaylandMute = true},
+                   .Kind = Strip::None,
+                   .Platform = ""},
+        ChoiceCase{.Name = "user_xcb_on_layer_shell",
+                   .Situation = {.UserPlatform = "xcb",
+                                 .WaylandSession = true,
+                                 .WaylandReachable = true,
+                                 .LayerShell = true,
+                                 .XDisplay = true},
+                   .Kind = Strip::AsUserChose,
+                   .Platform = ""},
+        ChoiceCase{.Name = "user_wayland_without_layer_shell",
+                   .Situation = {.UserPlatform = "wayland",
+                                 .WaylandSession = true,
+                                 .WaylandReachable = true},
+                   .Kind = Strip::AsUserChose,
+                   .Platform = ""},
+        ChoiceCase{.Name = "user_offscreen",
+                   .Situation = {.UserPlatform = "offscreen"},
+                   .Kind = Strip::AsUserChose,
+                   .Platform = ""}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.Name); });
+
+// The X display is asked before the toolkit only where XWayland is the one
+// way to a strip: elsewhere the toolkit's own failure says enough.
+TEST(AskXDisplay, OnlyOnAWaylandDisplayWithoutLayerShell) {
+    EXPECT_TRUE(AskXDisplay({.WaylandSession = true, .WaylandReachable = true, .XDisplay = true}));
+    EXPECT_FALSE(AskXDisplay({.WaylandSession = true,
+                              .WaylandReachable = true,
+                              .LayerShell = true,
+                              .XDisplay = true}));                         // layer shell
+    EXPECT_FALSE(AskXDisplay({.WaylandSession = true, .XDisplay = true})); // no Wayland answered
+    EXPECT_FALSE(AskXDisplay({.XDisplay = true}));                         // plain X11
+    EXPECT_FALSE(AskXDisplay({.WaylandSession = true, .WaylandReachable = true})); // no DISPLAY
+    EXPECT_FALSE(AskXDisplay({.UserPlatform = "xcb",
+                              .WaylandSession = true,
+                              .WaylandReachable = true,
+                              .XDisplay = true})); // the user's choice
+}
 
 // Shared-memory buffers alone (no GL stack) only where Qt opens Wayland and
 // the compositor frames the dialogs, whoever chose the platform.
@@ -119,37 +169,60 @@ TEST(NoStripMessage, NamesWhatIsMissingAndHowToGetIt) {
         EXPECT_TRUE(message.contains(QLatin1String(word))) << word;
 }
 
-struct KeyCase {
+struct NameCase {
     const char* Name;
     const char* Platform;
     const char* Display;
     const char* WaylandDisplay;
-    const char* Key;
+    const char* Want;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
+void PrintTo(const NameCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class DisplayKeyTest : public testing::TestWithParam<KeyCase> {};
+class DisplayNameTest : public testing::TestWithParam<NameCase> {};
 
-TEST_P(DisplayKeyTest, NamesTheDisplayThePlatformUses) {
-    const KeyCase& c = GetParam();
-    EXPECT_EQ(DisplayKeyFor(c.Platform, c.Display, c.WaylandDisplay, "/run/user/1000"),
-              QString::fromUtf8(c.Key));
+TEST_P(DisplayNameTest, NamesTheDisplayThePlatformUses) {
+    const NameCase& c = GetParam();
+    EXPECT_EQ(DisplayNameFor(c.Platform, c.Display, c.WaylandDisplay, "/run/user/1000"),
+              QString::fromUtf8(c.Want));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DisplayKeyTest,
-    testing::Values(
-        KeyCase{"default_is_x11", "", ":1", "wayland-1", ":1"},
-        KeyCase{"xcb_first", "xcb;wayland", ":0", "wayland-0", ":0"},
-        KeyCase{"wayland_first", "wayland;xcb", ":0", "wayland-1",
-                "wayland:/run/user/1000/wayland-1"},
-        KeyCase{"wayland_default_socket", "wayland", "", "", "wayland:/run/user/1000/wayland-0"},
-        KeyCase{"wayland_absolute_socket", "wayland-egl", "", "/tmp/w/sock", "wayland:/tmp/w/sock"},
-        KeyCase{"no_display_platform", "offscreen", ":0", "wayland-0", ""}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Table, DisplayNameTest,
+                         testing::Values(NameCase{.Name = "default_is_x11",
+                                                  .Platform = "",
+                                                  .Display = ":1",
+                                                  .WaylandDisplay = "wayland-1",
+                                                  .Want = ":1"},
+                                         NameCase{.Name = "xcb_first",
+                                                  .Platform = "xcb;wayland",
+                                                  .Display = ":0",
+                                                  .WaylandDisplay = "wayland-0",
+                                                  .Want = ":0"},
+                                         NameCase{.Name = "wayland_first",
+                                                  .Platform = "wayland;xcb",
+                                                  .Display = ":0",
+                                                  .WaylandDisplay = "wayland-1",
+                                                  .Want = "wayland:/run/user/1000/wayland-1"},
+                                         NameCase{.Name = "wayland_default_socket",
+                                                  .Platform = "wayland",
+                                                  .Display = "",
+                                                  .WaylandDisplay = "",
+                                                  .Want = "wayland:/run/user/1000/wayland-0"},
+                                         NameCase{.Name = "wayland_absolute_socket",
+                                                  .Platform = "wayland-egl",
+                                                  .Display = "",
+                                                  .WaylandDisplay = "/tmp/w/sock",
+                                                  .Want = "wayland:/tmp/w/sock"},
+                                         NameCase{.Name = "no_display_platform",
+                                                  .Platform = "offscreen",
+                                                  .Display = ":0",
+                                                  .WaylandDisplay = "wayland-0",
+                                                  .Want = ""}),
+                         [](const testing::TestParamInfo<NameCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 } // namespace
 } // namespace orv

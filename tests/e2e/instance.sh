@@ -197,7 +197,13 @@ scenario_ending() {
 # up after 30 s, with one line on stderr and a non-zero exit code.
 scenario_ending_stuck() {
     write_ini Left=250
-    start_strip
+    # In a session of its own: stopped, it leaves no process group of the
+    # test's orphaned with a stopped member, which the kernel would send
+    # SIGHUP and SIGCONT should the test end first.
+    setsid "$APP" >>"$E2E_DIR/app.log" 2>&1 &
+    APP_PID=$!
+    APP_PIDS+=("$APP_PID")
+    STRIP=$(wait_window "^$TITLE\$")
     local first=$APP_PID later rc=0 err=$E2E_DIR/later.err started
     kill -STOP "$first"
     started=$(now_ms)

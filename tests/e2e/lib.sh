@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 The Orvane Pro developers
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # the scenarios read the names it sets
 # Harness for driving the real orvtimer binary on a private Xvfb.
 #
 # A scenario script sources this file, defines functions named scenario_<name>

@@ -50,15 +50,17 @@ copy_until() {
 }
 
 # The last seconds of year 9999 and the first of 10000, past where 64-bit
-# nanoseconds end (2262): the date and the day name read right.
+# nanoseconds end (2262): the date and the day name read right. The copy's
+# clock runs twenty times as fast from its start, so that midnight comes
+# within seconds.
 scenario_far_date() {
     # A sanitized build starts slowly; it gets more of the year to do it in.
-    faked_clock "@9999-12-31 23:59:$((E2E_SLOW ? 10 : 50))"
+    faked_clock "@9999-12-31 23:5$((E2E_SLOW ? 5 : 9)):00 x20"
     write_ini DateFormat=YYMMDDWWW TimeFormat=HHMMSS
     start_strip
     local text
     text=$(copy_text)
-    [[ $text =~ ^'   99/12/31/Fri  23:59:'[0-9]{2}'   '$ ]] || fail "the strip shows '$text' on 9999-12-31"
+    [[ $text =~ ^'   99/12/31/Fri  23:5'[5-9]':'[0-9]{2}'   '$ ]] || fail "the strip shows '$text' on 9999-12-31"
     note "$text"
     copy_until '^   00/01/01/Sat  00:00:[0-9]{2}   $' $((E2E_SLOW ? 70 : 30))
     kill -0 "$APP_PID" || fail "the clock ended"

@@ -160,11 +160,20 @@ start_sway() {
     POINTER_PID=$SPAWNED
 }
 
-# start_weston [--xwayland]: headless weston, which has no layer shell.
+# start_weston [--xwayland]: headless weston, which has no layer shell, in a
+# mount namespace whose /tmp/.X11-unix is its own: its XWayland cannot take
+# the socket of another X server that starts beside it (the lock files in
+# /tmp stay shared, and clients reach the server by its abstract socket).
 start_weston() {
-    spawn "$E2E_DIR/weston.log" weston --backend=headless-backend.so --use-pixman \
-        --socket=wl-orv --idle-time=0 --width="$OUTPUT_W" --height="$OUTPUT_H" "$@"
-    COMP_PID=$SPAWNED
+    unshare -m --propagation private true 2>/dev/null ||
+        skip "no private mount namespace here (unshare -m needs CAP_SYS_ADMIN)"
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    unshare -m --propagation private sh -c \
+        'mount -t tmpfs -o mode=1777 orv-x11-unix /tmp/.X11-unix && exec "$@"' sh \
+        "${RUN_AS[@]}" env -i "${WL_ENV[@]}" weston --backend=headless-backend.so --use-pixman \
+        --socket=wl-orv --idle-time=0 --width="$OUTPUT_W" --height="$OUTPUT_H" "$@" \
+        >>"$E2E_DIR/weston.log" 2>&1 &
+    COMP_PID=$!
     wait_for "$WAIT" socket_in_run wl-orv || fail "weston did not start"
     WL_ENV+=(WAYLAND_DISPLAY=wl-orv)
     if [ "${1:-}" = --xwayland ]; then

@@ -337,7 +337,8 @@ TEST_P(GrowingFile, SaveNeverWritesWhatTheNextLoadRefuses) {
 
     const std::string path = At("OrvTimer.ini");
     const std::size_t comment = IniFile::MaxSettingsFileSize + over - keys - Section.size() - 1;
-    const std::string before = ";" + std::string(comment - 2, 'x') + "\n" + Section + "\n";
+    std::string before(1, ';');
+    before.append(comment - 2, 'x').append("\n").append(Section).append("\n");
     WriteBytes(path, before);
     ClockState state = DefaultClockState();
     state.Look.Left = 321;

@@ -14,7 +14,9 @@ namespace orv::test {
 // kernel's bytes, whatever their encoding.
 std::string ReadBytes(const std::string& path);
 std::string ReadBytes(const QString& path);
-inline std::string ReadBytes(const char* path) { return ReadBytes(std::string(path)); }
+inline std::string ReadBytes(const char* path) {
+    return ReadBytes(std::string(path));
+}
 // Raises std::runtime_error when the file cannot be written.
 void WriteBytes(const std::string& path, const std::string& bytes);
 void WriteBytes(const QString& path, const std::string& bytes);

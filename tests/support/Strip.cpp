@@ -9,9 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace orv::test {
@@ -22,6 +22,12 @@ Strip::Strip(const QString& ini) : Path(Dir.filePath(QString::fromLatin1(Setting
 }
 
 Strip::~Strip() {
+    End();
+}
+
+void Strip::End() {
+    if (Form)
+        Form->Shutdown();
     Form.reset();
 }
 

@@ -36,6 +36,8 @@ struct Strip {
     ~Strip();
 
     TClockForm& Start(); // creates and shows the window
+    // Ends it as the program does: the last save, then the window goes.
+    void End();
     ClockFormEnv Env();
 
     QLabel* Label() const;

@@ -131,7 +131,7 @@ void ClockFormTests::firstTickFitsAndDocks() {
     QVERIFY(strip.Timer()->isActive());
     QVERIFY(strip.Messages.isEmpty());
     const QStringList chosen = settings.filter(QStringLiteral("Left="));
-    strip.Form.reset();
+    strip.End();
     QCOMPARE(strip.SavedLines().filter(QStringLiteral("Left=")),
              chosen.isEmpty() ? QStringList{QStringLiteral("Left=100")} : chosen);
 }
@@ -327,7 +327,7 @@ void ClockFormTests::moveMode() {
         strip.Menu()->hide();
         break;
     case EndBy::Quit: {
-        strip.Form.reset();
+        strip.End();
         const QStringList saved = strip.SavedLines();
         QVERIFY2(saved.contains(QStringLiteral("Left=%1").arg(c.Left)),
                  qPrintable(saved.join('|')));
@@ -393,7 +393,7 @@ void ClockFormTests::refusedSaveAtExitIsReportedOnce() {
     strip.Trigger("Exit1");
     QVERIFY(!form.isVisible());
     QVERIFY(strip.Messages.isEmpty());
-    strip.Form.reset();
+    strip.End();
 
     QCOMPARE(strip.Messages.size(), 1);
     QCOMPARE(strip.Messages.first(), QStringLiteral("Cannot write to ") + shown);

@@ -95,8 +95,8 @@ std::unique_ptr<QDialog> ShownDialog(bool pref) {
     static StandInChoosers choosers;
     std::unique_ptr<QDialog> dialog;
     if (pref)
-        dialog = std::make_unique<TPrefDlg>(orv::DefaultClockState(), PlainDesktop(), choosers,
-                                            nullptr);
+        dialog =
+            std::make_unique<TPrefDlg>(orv::DefaultClockState(), PlainDesktop(), choosers, nullptr);
     else
         dialog = std::make_unique<TAboutBox>(PlainDesktop());
     dialog->show();
@@ -873,7 +873,8 @@ private slots:
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 QTest::keyClick(dialog, Qt::Key_Return);
         });
-        QCOMPARE(orv::StandardChoosers(PlainDesktop()).ChooseFont(nullptr, NewFont), std::optional(NewFont));
+        QCOMPARE(orv::StandardChoosers(PlainDesktop()).ChooseFont(nullptr, NewFont),
+                 std::optional(NewFont));
     }
 
     void dialogsStandBesideTheStrip_data() {
@@ -904,8 +905,8 @@ private slots:
         std::unique_ptr<QDialog> dialog;
         switch (kind) {
         case Kind::Pref:
-            dialog = std::make_unique<TPrefDlg>(orv::DefaultClockState(), desktop, choosers_,
-                                                nullptr);
+            dialog =
+                std::make_unique<TPrefDlg>(orv::DefaultClockState(), desktop, choosers_, nullptr);
             break;
         case Kind::About:
             dialog = std::make_unique<TAboutBox>(desktop);

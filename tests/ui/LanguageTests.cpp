@@ -293,7 +293,7 @@ void LanguageTests::textsInTheUsersLanguage() {
 
     QVERIFY(QFile::setPermissions(strip.Path, QFile::ReadOwner));
     strip.Trigger("Exit1");
-    strip.Form.reset();
+    strip.End();
     QCOMPARE(strip.Messages, QStringList{refusal.arg(strip.Path)});
 }
 

@@ -31,10 +31,9 @@ using orv::test::IniText;
 using orv::test::Strip;
 
 TClockForm& StartAt(Strip& strip, int left, bool topSide) {
-    orv::test::WriteBytes(strip.Path,
-                          IniText({QStringLiteral("Left=%1").arg(left),
-                                   QStringLiteral("TopSide=%1").arg(topSide ? 1 : 0)})
-                              .toStdString());
+    orv::test::WriteBytes(strip.Path, IniText({QStringLiteral("Left=%1").arg(left),
+                                               QStringLiteral("TopSide=%1").arg(topSide ? 1 : 0)})
+                                          .toStdString());
     return strip.Start();
 }
 
@@ -171,7 +170,7 @@ void MultiMonitorTests::startsOnTheMonitorHoldingLeft() {
                        : edge == Edge::Right ? m.right() + 1 - form.width()
                                              : left);
     QCOMPARE(form.y(), topSide ? m.top() : m.bottom() + 1 - form.height());
-    strip.Form.reset();
+    strip.End();
     QCOMPARE(SavedLeft(strip), QStringLiteral("Left=%1").arg(left));
 }
 
@@ -272,7 +271,7 @@ void MultiMonitorTests::monitorUnpluggedAndBack() {
         QCOMPARE(form.pos(), QPoint(chosen, primary.top()));
     else
         QCOMPARE(form.pos(), chosenPlace);
-    strip.Form.reset();
+    strip.End();
     QCOMPARE(SavedLeft(strip), QStringLiteral("Left=%1").arg(chosen));
 }
 
