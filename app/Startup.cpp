@@ -196,6 +196,28 @@ QString WhyNoDisplay(const QString& fatal) {
     ::_exit(0);
 }
 
+// The toolkit's Wayland reader thread ends the process with 1 as soon as
+// its word of the lost connection returns, even while the main thread is
+// ending: it waits here instead while the main thread runs the orderly end,
+// or the grace timer ends the process.
+[[noreturn]] void HoldWhileMainThreadEnds() {
+    if (!endingForLostDisplay)
+        StartGraceTimer();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            if (endingForLostDisplay)
+                return;
+            if (running)
+                EndForLostDisplay();
+            std::fflush(nullptr);
+            ::_exit(1); // no clock to end: as the toolkit would
+        },
+        Qt::QueuedConnection);
+    for (;;)
+        ::pause();
+}
+
 bool OnMainThread() {
     return QCoreApplication::instance() &&
            QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -216,8 +238,12 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context,
         return;
     }
     toolkitHandler(type, context, message);
+    if (!orv::SaysDisplayLost(message))
+        return;
     // Only the main thread looks at the running copy, and only it ends it.
-    if (OnMainThread() && !endingForLostDisplay && running && orv::SaysDisplayLost(message))
+    if (!OnMainThread())
+        HoldWhileMainThreadEnds();
+    if (!endingForLostDisplay && running)
         EndForLostDisplay();
 }
 

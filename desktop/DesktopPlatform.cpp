@@ -14,6 +14,11 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -23,6 +28,33 @@ Q_LOGGING_CATEGORY(lcDesktop, "orv.desktop", QtWarningMsg)
 
 namespace orv {
 namespace {
+
+// Whether the X server of DISPLAY refuses a connection, and its reason,
+// which libxcb writes to stderr: caught there, it goes to the log and
+// leaves our one line alone.
+bool XDisplayRefuses(QByteArray& reason) {
+    int pipeEnds[2];
+    const bool caught = ::pipe2(pipeEnds, O_NONBLOCK | O_CLOEXEC) == 0;
+    const int savedStderr = caught ? ::dup(STDERR_FILENO) : -1;
+    if (savedStderr >= 0)
+        ::dup2(pipeEnds[1], STDERR_FILENO);
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    const bool refused = xcb_connection_has_error(x) != 0;
+    xcb_disconnect(x);
+    if (savedStderr >= 0) {
+        ::dup2(savedStderr, STDERR_FILENO);
+        ::close(savedStderr);
+    }
+    if (caught) {
+        ::close(pipeEnds[1]);
+        char text[512];
+        const ssize_t got = ::read(pipeEnds[0], text, sizeof text);
+        ::close(pipeEnds[0]);
+        if (got > 0)
+            reason = QByteArray(text, got).trimmed().split('\n').constFirst().trimmed();
+    }
+    return refused;
+}
 
 // A session bus named, or the one libdbus finds of itself in the runtime
 // folder; only with neither would it start one.
@@ -37,7 +69,7 @@ bool HasSessionBus() {
     return stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode);
 }
 
-DisplaySituation LookAtDisplays() {
+DisplaySituation LookAtDisplays(QByteArray& xRefusal) {
     DisplaySituation s;
     s.UserPlatform = qgetenv("QT_QPA_PLATFORM");
     s.WaylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -56,6 +88,9 @@ DisplaySituation LookAtDisplays() {
         s.ServerDecorations = offer.ServerDecorations;
         s.WaylandMute = offer.Mute;
     }
+    // Asked before the toolkit, which would fall back on a plain Wayland window.
+    if (AskXDisplay(s))
+        s.XRefused = XDisplayRefuses(xRefusal);
     return s;
 }
 
@@ -82,7 +117,8 @@ std::optional<const char*> PrepareDesktopPlatform(const QByteArray& platform,
     // business of its own on the bus: it does without.
     if (!HasSessionBus())
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    const DisplaySituation situation = LookAtDisplays();
+    QByteArray xRefusal;
+    const DisplaySituation situation = LookAtDisplays(xRefusal);
     const PlatformChoice choice = ChoosePlatform(situation);
     switch (choice.Kind) {
     case Strip::AsUserChose:
@@ -90,6 +126,11 @@ std::optional<const char*> PrepareDesktopPlatform(const QByteArray& platform,
         break;
     case Strip::LayerShell:
         qCInfo(lcDesktop) << "Wayland compositor with layer shell: a Wayland strip docked by it";
+        // Qt would keep every window at its screen's corner: the band's
+        // pointer positions, which the strip places itself by in move mode,
+        // would be taken for positions from the top edge even once the band
+        // lies at the bottom.
+        setenv("QT_WAYLAND_DISABLE_FIXED_POSITIONS", "1", 0);
         break;
     case Strip::XWayland:
         qCInfo(lcDesktop) << "Wayland session"
@@ -103,6 +144,11 @@ std::optional<const char*> PrepareDesktopPlatform(const QByteArray& platform,
         break;
     case Strip::None:
         qCInfo(lcDesktop) << "Wayland display with neither layer shell nor XWayland";
+        return NoStripMessage();
+    case Strip::XRefused:
+        // Then as without XWayland; what the X server said is for the log.
+        qCInfo(lcDesktop) << "Wayland display without layer shell whose XWayland refused us:"
+                          << xRefusal;
         return NoStripMessage();
     }
     if (!choice.Platform.isEmpty())

@@ -53,9 +53,16 @@ PlatformChoice ChoosePlatform(const DisplaySituation& s) {
     }
     if (s.WaylandReachable && !s.XDisplay)
         return {Strip::None, {}};
+    if (s.WaylandReachable && s.XRefused)
+        return {Strip::XRefused, {}};
+    // No Wayland to fall back on: there it would be a plain window, no strip.
     if ((s.WaylandReachable || s.WaylandSession) && s.XDisplay)
-        return {Strip::XWayland, "xcb;wayland"};
+        return {Strip::XWayland, "xcb"};
     return {Strip::AsToday, {}};
+}
+
+bool AskXDisplay(const DisplaySituation& s) {
+    return s.UserPlatform.isEmpty() && s.WaylandReachable && !s.LayerShell && s.XDisplay;
 }
 
 const char* NoStripMessage() {

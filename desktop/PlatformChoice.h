@@ -17,6 +17,7 @@ struct DisplaySituation {
     bool XDisplay = false;          // DISPLAY is set
     bool ServerDecorations = false; // the Wayland display frames windows itself
     bool WaylandMute = false;       // a Wayland display took the connection and never answered
+    bool XRefused = false;          // asked only there: the X display of DISPLAY refused us
 };
 
 enum class Strip {
@@ -25,6 +26,7 @@ enum class Strip {
     XWayland,    // X11 through XWayland, with the window hints
     AsToday,     // nothing to decide: the toolkit's default (X11)
     None,        // neither X11 nor a layer shell: the strip cannot run
+    XRefused,    // no layer shell, and XWayland refused the connection: it cannot run either
 };
 
 struct PlatformChoice {
@@ -41,6 +43,10 @@ PlatformChoice ChoosePlatform(const DisplaySituation& situation);
 // The line that says why the strip cannot run here and how to get it to,
 // untranslated (context "orvtimer"): it is said before the translators are up.
 const char* NoStripMessage();
+
+// Whether the X display DISPLAY names is worth asking: only where a Wayland
+// compositor without layer shell leaves XWayland as the one way.
+bool AskXDisplay(const DisplaySituation& situation);
 
 // The display a strip runs on, for one strip per display: DISPLAY for X11,
 // "wayland:" and the socket's resolved path for Wayland (WAYLAND_DISPLAY,

@@ -21,6 +21,8 @@
 
 #include <xcb/xcb.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -46,6 +48,11 @@ QByteArray WindowManagerName(xcb_connection_t* c) {
     std::memcpy(&wm, check.data(), sizeof wm);
     const std::vector<std::uint8_t> name = Property(c, wm, "_NET_WM_NAME", Atom(c, "UTF8_STRING"));
     return QByteArray(reinterpret_cast<const char*>(name.data()), qsizetype(name.size()));
+}
+
+// GNOME Shell's window manager and those built on it.
+bool IsMutter(const QByteArray& windowManager) {
+    return windowManager == "GNOME Shell" || windowManager.startsWith("Mutter");
 }
 
 // _NET_WM_STATE of a window not yet mapped, with `add` joined to what Qt
@@ -84,8 +91,9 @@ void SetStripHints(QWidget& strip) {
     // without a frame (Qt's Motif hints), on every desktop, out of taskbars
     // and pagers.
     const bool onTop = strip.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const QByteArray windowManager = WindowManagerName(c);
     // awesome gives every ordinary window a title bar.
-    const bool titled = !onTop && WindowManagerName(c) == "awesome";
+    const bool titled = !onTop && windowManager == "awesome";
     SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
                 onTop    ? Atoms(c, {"_NET_WM_WINDOW_TYPE_DOCK"})
                 : titled ? Atoms(c, {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_NORMAL"})
@@ -112,6 +120,17 @@ void SetDialogHints(QWidget& dialog) {
     if (windowManager == "Openbox")
         SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
                     Atoms(c, {"_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_DIALOG"}));
+    // KWin ignores the Motif hints for both too, and lets any dialog be
+    // minimised; a utility window it offers only a close button.
+    if (windowManager == "KWin")
+        SetProperty(c, w, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM,
+                    Atoms(c, {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_DIALOG"}));
+    // Mutter pins a modal dialog of one of its windows to the middle of that
+    // window's top edge, wherever the dialog asks to be: over the strip, or
+    // over the dialog it came from. Without a window of ours to stand for,
+    // the dialog keeps the place beside the strip.
+    if (IsMutter(windowManager))
+        dialog.windowHandle()->setTransientParent(nullptr);
     SetProperty(c, w, "_MOTIF_WM_HINTS", Atom(c, "_MOTIF_WM_HINTS"),
                 {MwmFlagFunctions | MwmFlagDecorations, MwmFuncMove | MwmFuncClose,
                  MwmDecorBorder | MwmDecorTitle | MwmDecorMenu, 0, 0});
@@ -185,6 +204,30 @@ private:
 
     Desktop& desktop_;
 };
+
+// Xlib's handler of a lost connection, which may not return.
+using XlibLostHandler = int (*)(void* display);
+XlibLostHandler xlibLostBefore = nullptr;
+
+int OnXlibConnectionLost(void* display) {
+    // In the toolkit's words, which start the orderly end: the last save,
+    // then exit 0, before GTK's handler would end the process with 1.
+    qWarning("The X11 connection broke: a library's own connection to the display was lost");
+    return xlibLostBefore ? xlibLostBefore(display) : 0;
+}
+
+// The platform theme of a GNOME session (GTK's) opens an X connection of
+// its own, and when the display goes, it may be first to see it.
+void WatchXlibConnections() {
+    using SetHandler = XlibLostHandler (*)(XlibLostHandler);
+    static bool watching = false;
+    // Xlib is there only as the toolkit loaded it: no link of our own to it.
+    auto* set = reinterpret_cast<SetHandler>(::dlsym(RTLD_DEFAULT, "XSetIOErrorHandler"));
+    if (watching || !set)
+        return;
+    watching = true;
+    xlibLostBefore = set(OnXlibConnectionLost);
+}
 
 // Qt keeps each screen's top left corner in X pixels and divides its size
 // by the screen's ratio.
@@ -409,6 +452,7 @@ private:
 X11Desktop::X11Desktop() {
     if (xcb_connection_t* c = Connection())
         watch_ = std::make_unique<Watch>(c);
+    WatchXlibConnections();
 }
 
 X11Desktop::~X11Desktop() = default;

@@ -16,6 +16,8 @@ namespace orv {
 
 class X11Desktop final : public QtDesktop {
 public:
+    // Call after the toolkit has started: it watches the X connections of
+    // the libraries the toolkit loaded too (see X11Desktop.cpp).
     X11Desktop();
     ~X11Desktop() override;
 

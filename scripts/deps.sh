@@ -27,6 +27,7 @@ if [ "${1:-}" = "--test" ]; then
     qt6-translations-l10n x11-xkb-utils qt6-gtk-platformtheme dbus-x11
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
+    gnome-shell libglib2.0-bin wmctrl kwin-x11 kwin-wayland kwin-style-breeze
   )
 fi
 

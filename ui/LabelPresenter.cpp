@@ -31,8 +31,10 @@ bool WriteBackingStore(PresentedLabel& label, QPoint at, std::span<const LineCha
     const QPoint atOnDevice = (QPointF(at) * ratio).toPoint();
     const bool fits = image && image->devicePixelRatio() == ratio &&
                       image->rect().contains(device.translated(atOnDevice));
-    // A surface with an alpha channel is cleared where it is painted.
-    const bool onlyChanged = flush && !handle->format().hasAlpha();
+    // A store with an alpha channel is cleared where it is painted (Qt's
+    // Wayland one, whatever the window's format).
+    const bool onlyChanged =
+        flush && image && !image->hasAlphaChannel() && !handle->format().hasAlpha();
     if (fits)
         for (const LineChange& change : changes)
             label.Compositor().Compose(*image, atOnDevice, device, change, onlyChanged);

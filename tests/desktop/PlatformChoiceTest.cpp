@@ -52,7 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
             .Name = "no_layer_shell_xwayland",
             .Situation = {.WaylandSession = true, .WaylandReachable = true, .XDisplay = true},
             .Kind = Strip::XWayland,
-            .Platform = "xcb;wayland"},
+            .Platform = "xcb"},
+        ChoiceCase{.Name = "no_layer_shell_xwayland_refused",
+                   .Situation = {.WaylandSession = true,
+                                 .WaylandReachable = true,
+                                 .XDisplay = true,
+                                 .XRefused = true},
+                   .Kind = Strip::XRefused,
+                   .Platform = ""},
         ChoiceCase{.Name = "no_layer_shell_no_x",
                    .Situation = {.WaylandSession = true, .WaylandReachable = true},
                    .Kind = Strip::None,
@@ -60,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{.Name = "wayland_session_unreachable_x",
                    .Situation = {.WaylandSession = true, .XDisplay = true},
                    .Kind = Strip::XWayland,
-                   .Platform = "xcb;wayland"},
+                   .Platform = "xcb"},
         ChoiceCase{.Name = "wayland_session_unreachable_no_x",
                    .Situation = {.WaylandSession = true},
                    .Kind = Strip::AsToday,
@@ -106,6 +113,23 @@ INSTANTIATE_TEST_SUITE_P(
                    .Kind = Strip::AsUserChose,
                    .Platform = ""}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.Name); });
+
+// The X display is asked before the toolkit only where XWayland is the one
+// way to a strip: elsewhere the toolkit's own failure says enough.
+TEST(AskXDisplay, OnlyOnAWaylandDisplayWithoutLayerShell) {
+    EXPECT_TRUE(AskXDisplay({.WaylandSession = true, .WaylandReachable = true, .XDisplay = true}));
+    EXPECT_FALSE(AskXDisplay({.WaylandSession = true,
+                              .WaylandReachable = true,
+                              .LayerShell = true,
+                              .XDisplay = true}));                         // layer shell
+    EXPECT_FALSE(AskXDisplay({.WaylandSession = true, .XDisplay = true})); // no Wayland answered
+    EXPECT_FALSE(AskXDisplay({.XDisplay = true}));                         // plain X11
+    EXPECT_FALSE(AskXDisplay({.WaylandSession = true, .WaylandReachable = true})); // no DISPLAY
+    EXPECT_FALSE(AskXDisplay({.UserPlatform = "xcb",
+                              .WaylandSession = true,
+                              .WaylandReachable = true,
+                              .XDisplay = true})); // the user's choice
+}
 
 // Shared-memory buffers alone (no GL stack) only where Qt opens Wayland and
 // the compositor frames the dialogs, whoever chose the platform.

@@ -78,15 +78,39 @@ reserved() {
     esac
 }
 
-# wait_reserved EDGE NAME: the desktop's panel along EDGE reserves its rows;
+# wait_reserved EDGE NAME: the desktop's panel along EDGE reserves its rows
+# and has settled (mate-panel grows by a row after its first layout);
 # FREE_TOP and FREE_BOTTOM are then the rows the panels leave free.
 wait_reserved() {
     wait_for "$WAIT" reserved "$1" ||
         fail "$2 reserves nothing at the $1: $(xprop -root _NET_WORKAREA _GTK_WORKAREAS_D0)"
+    local area last='' since
+    since=$(now_ms)
+    while area=$(work_area) && (($(now_ms) - since < 1000)); do
+        [ "$area" = "$last" ] || since=$(now_ms)
+        last=$area
+        sleep 0.1
+    done
     local y h
-    read -r _ y _ h <<<"$(work_area)"
+    read -r _ y _ h <<<"$area"
     FREE_TOP=$y
     FREE_BOTTOM=$((y + h))
+}
+
+# start_panel EDGE NAME COMMAND...: the panel, up and reserving its rows. A
+# panel started while the window manager still sets itself up may never
+# reserve them (lxqt-panel, once under load): it is given one more chance.
+start_panel() {
+    local edge=$1 name=$2 try
+    shift 2
+    for try in 1 2; do
+        on_bus "$@"
+        wait_for $((WAIT / 2)) reserved "$edge" && break
+        ((try == 1)) || fail "$name reserves nothing at the $edge: $(xprop -root _NET_WORKAREA)"
+        kill -TERM "${APP_PIDS[-1]}" 2>/dev/null || true
+        wait_for 5 is_gone "${APP_PIDS[-1]}" || kill -KILL "${APP_PIDS[-1]}" 2>/dev/null || true
+    done
+    wait_reserved "$edge" "$name"
 }
 
 # xfce4_panel_config EDGE: one xfce4-panel along EDGE with a task list and a
@@ -166,14 +190,16 @@ start_named_desktop() {
         xfce4_panel_config "$edge"
         on_bus xfwm4 --compositor=off
         wait_for "$WAIT" wm_running || skip "xfwm4 did not start"
-        on_bus xfce4-panel
+        start_panel "$edge" xfce4-panel xfce4-panel
+        return
         ;;
     mate)
         need marco mate-panel
         quiet_settings
         on_bus marco --replace --no-composite
         wait_for "$WAIT" wm_running || skip "marco did not start"
-        on_bus mate-panel
+        start_panel "$edge" mate-panel mate-panel
+        return
         ;;
     cinnamon)
         need cinnamon
@@ -187,7 +213,8 @@ start_named_desktop() {
         need openbox lxqt-panel
         on_bus openbox
         wait_for "$WAIT" wm_running || skip "openbox did not start"
-        on_bus lxqt-panel
+        start_panel "$edge" lxqt-panel lxqt-panel
+        return
         ;;
     i3)
         need i3 i3bar
