@@ -11,6 +11,7 @@
 #include "DesktopPlatform.h"
 #include "Guard.h"
 #include "InstanceLogging.h"
+#include "PathBytes.h"
 #include "Platform.h"
 #include "ProgramIcon.h"
 #include "SessionBuses.h"
@@ -285,6 +286,11 @@ bool ShowRunningStrip() {
 
 enum class Start { Clock, HandedOver, GaveUp };
 
+// The lock's path as the kernel's bytes, in whatever encoding the message is printed.
+QString LockInMessage(const orv::InstancePlace& place) {
+    return orv::RawBytesForMessage(orv::PathToBytes(place.LockPath()));
+}
+
 // Whether this copy is to run the clock; otherwise the running copy has shown
 // its strip, or it neither answers nor ends.
 Start BecomePrimary(Running& state) {
@@ -305,7 +311,7 @@ Start BecomePrimary(Running& state) {
             PrintToStderr(
                 Said(QT_TRANSLATE_NOOP("orvtimer",
                                        "no single-instance lock at %1; another copy may start"))
-                    .arg(state.Place.LockPath()));
+                    .arg(LockInMessage(state.Place)));
             return Start::Clock;
         case orv::InstanceLock::Outcome::HeldByLiveCopy:
             break;
@@ -328,8 +334,8 @@ Start BecomePrimary(Running& state) {
             PrintToStderr(
                 Said(QT_TRANSLATE_NOOP("orvtimer", "another copy holds %1 but neither shows its "
                                                    "strip nor ends; gave up after %2 s"))
-                    .arg(state.Place.LockPath())
-                    .arg(std::chrono::seconds(LockPatience).count()));
+                    .arg(LockInMessage(state.Place),
+                         QString::number(std::chrono::seconds(LockPatience).count())));
             return Start::GaveUp;
         }
         std::this_thread::sleep_for(LockPoll);
