@@ -5,6 +5,7 @@
 #include "Autostart.h"
 
 #include "FileWalk.h"
+#include "FileWalkText.h"
 #include "PathBytes.h"
 #include "SettingsPath.h"
 
@@ -35,10 +36,27 @@ QString NoHome() {
     return QCoreApplication::translate("orvtimer", "no home folder to keep the autostart entry in");
 }
 
-// `format` names the entry, then why not, in English like the system's reasons.
-QString Refusal(const char* format, const std::string& path, const std::string& why) {
-    return QCoreApplication::translate("orvtimer", format)
-        .arg(RawBytesForMessage(path), RawBytesForMessage(why));
+// `format` names the entry, then why not.
+QString Refusal(const char* format, const std::string& path, const QString& why) {
+    return QCoreApplication::translate("orvtimer", format).arg(RawBytesForMessage(path), why);
+}
+
+// Removes the entry found at `path`, a link itself where it is one; else
+// says why not.
+std::optional<QString> RemoveEntry(const WalkedPath& entry, const std::string& path) {
+    if (entry.Stopped)
+        return RefusalText(*entry.Stopped);
+    if (const std::optional<PathRefusal> why = WhyNotOwnFolder(entry))
+        return RefusalText(*why);
+    if (!AutostartIsOn()) {
+        if (const std::optional<PathRefusal> why = WhyNotReplaceable(WalkPath(path)))
+            return RefusalText(*why);
+        return QCoreApplication::translate("orvtimer", "%1 is not a regular file of the user's own")
+            .arg(RawBytesForMessage(entry.Path));
+    }
+    if (::unlinkat(entry.Folder.Get(), entry.Name.c_str(), 0) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return std::nullopt;
 }
 
 } // namespace
@@ -74,11 +92,12 @@ std::optional<QString> TurnAutostartOn(const std::string& executable) {
                    "orvtimer", "the executable's path cannot be named in an autostart entry: %1")
             .arg(RawBytesForMessage(executable));
     const WalkedPath walked = WalkPath(path, MakeFolders::Yes);
-    std::optional<std::string> why = WhyNotReplaceable(walked);
+    std::optional<PathRefusal> why = WhyNotReplaceable(walked);
     if (!why)
         why = ReplaceFile(walked, std::string_view(entry.constData(), entry.size()));
     if (why)
-        return Refusal(QT_TRANSLATE_NOOP("orvtimer", "cannot write %1: %2"), path, *why);
+        return Refusal(QT_TRANSLATE_NOOP("orvtimer", "cannot write %1: %2"), path,
+                       RefusalText(*why));
     return std::nullopt;
 }
 
@@ -87,22 +106,11 @@ std::optional<QString> TurnAutostartOff() {
     if (path.empty())
         return NoHome();
     const WalkedPath entry = WalkPath(path, MakeFolders::No, LastLink::Keep);
-    if (entry.FolderMissing || (entry.Stopped.empty() && !entry.Node))
+    if (entry.FolderMissing || (!entry.Stopped && !entry.Node))
         return std::nullopt;
-    std::optional<std::string> why;
-    if (!entry.Stopped.empty())
-        why = entry.Stopped;
-    else if (entry.ThroughLink && entry.FolderOwner != ::geteuid())
-        why = "a link leads into " + entry.Path.substr(0, entry.Path.rfind('/')) +
-              ", another user's folder";
-    else if (!AutostartIsOn())
-        why = WhyNotReplaceable(WalkPath(path))
-                  .value_or(entry.Path + " is not a regular file of the user's own");
-    else if (::unlinkat(entry.Folder.Get(), entry.Name.c_str(), 0) != 0)
-        why = std::strerror(errno);
-    if (why)
-        return Refusal(QT_TRANSLATE_NOOP("orvtimer", "cannot remove %1: %2"), path,
-                       *why + "; left as it is");
+    if (const std::optional<QString> why = RemoveEntry(entry, path))
+        return Refusal(QT_TRANSLATE_NOOP("orvtimer", "cannot remove %1: %2; left as it is"), path,
+                       *why);
     return std::nullopt;
 }
 
@@ -111,7 +119,7 @@ bool AutostartIsOn() {
     if (path.empty())
         return false;
     const WalkedPath walked = WalkPath(path);
-    return walked.Stopped.empty() && walked.Node && S_ISREG(walked.Node->st_mode) &&
+    return !walked.Stopped && walked.Node && S_ISREG(walked.Node->st_mode) &&
            (!walked.ThroughLink || walked.Node->st_uid == ::geteuid());
 }
 

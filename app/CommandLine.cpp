@@ -41,15 +41,17 @@ int Answered() {
 // The entry must start this very copy, which must still be where the kernel
 // says it started from.
 std::optional<QString> TurnAutostartOnForThisCopy() {
-    std::string why;
+    QString why;
     std::optional<std::string> executable = orv::ExecutablePath(why);
     if (executable && !orv::IsRunningExecutable(*executable)) {
-        why = *executable + " was deleted or replaced since this copy started";
+        why = QCoreApplication::translate("orvtimer",
+                                          "%1 was deleted or replaced since this copy started")
+                  .arg(orv::RawBytesForMessage(*executable));
         executable.reset();
     }
     if (!executable)
-        return QCoreApplication::translate("orvtimer", "cannot tell where this executable is") +
-               QStringLiteral(": ") + orv::RawBytesForMessage(why);
+        return QCoreApplication::translate("orvtimer", "cannot tell where this executable is: %1")
+            .arg(why);
     return orv::TurnAutostartOn(*executable);
 }
 
@@ -158,9 +160,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, ToolkitChoices& tool
         return Answered();
     }
     if (parser.isSet(help)) {
-        const QString settings =
-            QCoreApplication::translate("orvtimer", "Settings file: %1")
-                .arg(orv::RawBytesForMessage(orv::PrintableSettingsFilePath()));
+        const QString settings = QCoreApplication::translate("orvtimer", "Settings file: %1")
+                                     .arg(orv::PrintableSettingsFilePath());
         std::fputs(orv::TextForTheLocale(parser.helpText(), orv::Lines::Many).c_str(), stdout);
         std::printf("\n%s\n", orv::TextForTheLocale(settings).c_str());
         return Answered();

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
@@ -38,12 +37,14 @@ struct Level {
     std::string Path; // no trailing '/'; empty for the root
 };
 
+using Kind = PathRefusal::Kind;
+
 std::string Shown(const std::string& path) {
     return path.empty() ? "/" : path;
 }
 
-std::string Failed(const std::string& path, int error) {
-    return Shown(path) + ": " + std::strerror(error);
+PathRefusal Refusal(Kind what, const std::string& path, int error = 0) {
+    return {what, Shown(path), error};
 }
 
 // The kernel's protected_symlinks rule.
@@ -151,14 +152,14 @@ WalkedPath WalkPath(const std::string& path, MakeFolders make, LastLink lastLink
     std::vector<Level> levels;
     levels.push_back({OwnedFd(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)), {}});
     if (levels.back().Fd.Get() < 0) {
-        walked.Stopped = Failed("/", errno);
+        walked.Stopped = Refusal(Kind::Failed, "/", errno);
         return walked;
     }
     PushNames(todo, path);
     if (path.empty() || path.front() != '/') {
         char* cwd = ::getcwd(nullptr, 0);
         if (!cwd) {
-            walked.Stopped = "the working folder: " + std::string(std::strerror(errno));
+            walked.Stopped = Refusal(Kind::NoWorkingFolder, ".", errno);
             return walked;
         }
         PushNames(todo, cwd);
@@ -180,13 +181,13 @@ WalkedPath WalkPath(const std::string& path, MakeFolders make, LastLink lastLink
         const bool last = todo.empty();
         struct stat folder;
         if (::fstat(here.Fd.Get(), &folder) != 0) {
-            walked.Stopped = Failed(here.Path, errno);
+            walked.Stopped = Refusal(Kind::Failed, here.Path, errno);
             return walked;
         }
         struct stat st;
         if (::fstatat(here.Fd.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT) {
-                walked.Stopped = Failed(next, errno);
+                walked.Stopped = Refusal(Kind::Failed, next, errno);
                 return walked;
             }
             if (last) {
@@ -206,26 +207,24 @@ WalkedPath WalkPath(const std::string& path, MakeFolders make, LastLink lastLink
             }
             if ((::mkdirat(here.Fd.Get(), name.c_str(), 0700) != 0 && errno != EEXIST) ||
                 ::fstatat(here.Fd.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-                walked.Stopped = "cannot make the folder " + Failed(next, errno);
+                walked.Stopped = Refusal(Kind::FolderNotMade, next, errno);
                 return walked;
             }
         }
         if (S_ISLNK(st.st_mode) && !(last && lastLink == LastLink::Keep)) {
             if (++links > MaxLinks) {
-                walked.Stopped = Shown(next) + ": too many links";
+                walked.Stopped = Refusal(Kind::TooManyLinks, next);
                 return walked;
             }
             if (!MayFollow(folder, st)) {
-                walked.Stopped = "the link " + next +
-                                 " may not be followed: it is another user's, in a folder "
-                                 "open to all that is neither the user's nor the link owner's";
+                walked.Stopped = Refusal(Kind::LinkNotFollowed, next);
                 return walked;
             }
             std::string target(static_cast<std::size_t>(st.st_size) + 1, '\0');
             const ssize_t n =
                 ::readlinkat(here.Fd.Get(), name.c_str(), target.data(), target.size());
             if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) {
-                walked.Stopped = Shown(next) + ": the link changed while it was read";
+                walked.Stopped = Refusal(Kind::LinkChanged, next);
                 return walked;
             }
             target.resize(static_cast<std::size_t>(n));
@@ -247,54 +246,57 @@ WalkedPath WalkPath(const std::string& path, MakeFolders make, LastLink lastLink
         const int fd =
             ::openat(here.Fd.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
-            walked.Stopped =
-                errno == ENOTDIR ? Shown(next) + " is not a folder" : Failed(next, errno);
+            walked.Stopped = errno == ENOTDIR ? Refusal(Kind::NotAFolder, next)
+                                              : Refusal(Kind::Failed, next, errno);
             return walked;
         }
         levels.push_back({OwnedFd(fd), next});
     }
     // The path named a folder (or the root): no file.
     walked.Path = Shown(levels.back().Path);
-    walked.Stopped = walked.Path + " is a folder";
+    walked.Stopped = Refusal(Kind::IsAFolder, walked.Path);
     return walked;
 }
 
-std::optional<std::string> WhyNotReplaceable(const WalkedPath& walked) {
-    if (!walked.Stopped.empty())
+std::optional<PathRefusal> WhyNotReplaceable(const WalkedPath& walked) {
+    if (walked.Stopped)
         return walked.Stopped;
     if (walked.FolderMissing)
-        return "the folder " + walked.Path + " does not exist";
+        return Refusal(Kind::FolderMissing, walked.Path);
     const uid_t user = ::geteuid();
     if (walked.Node) {
         const struct stat& st = *walked.Node;
         if (S_ISDIR(st.st_mode))
-            return walked.Path + " is a folder";
+            return Refusal(Kind::IsAFolder, walked.Path);
         if (!S_ISREG(st.st_mode))
-            return walked.Path + " is not a regular file (a device, FIFO or socket)";
+            return Refusal(Kind::NotRegular, walked.Path);
         if (walked.ThroughLink && st.st_uid != user)
-            return "a link leads to " + walked.Path + ", another user's file";
+            return Refusal(Kind::OthersFile, walked.Path);
         // Root may write anything, so the owner's write bit decides; and a
         // rename must never put a new file in place of a read-only one.
         if (!(st.st_mode & S_IWUSR) || ::faccessat(walked.Folder.Get(), walked.Name.c_str(), W_OK,
                                                    AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
-            return walked.Path + " is read-only";
+            return Refusal(Kind::ReadOnly, walked.Path);
         return std::nullopt;
     }
     if (walked.LastIsLink)
-        return "a link leads to " + walked.Path + ", which does not exist";
-    if (walked.ThroughLink && walked.FolderOwner != user)
-        return "a link leads into " + walked.Path.substr(0, walked.Path.rfind('/')) +
-               ", another user's folder";
+        return Refusal(Kind::LinkToNothing, walked.Path);
+    return WhyNotOwnFolder(walked);
+}
+
+std::optional<PathRefusal> WhyNotOwnFolder(const WalkedPath& walked) {
+    if (walked.ThroughLink && walked.FolderOwner != ::geteuid())
+        return Refusal(Kind::OthersFolder, walked.Path.substr(0, walked.Path.rfind('/')));
     return std::nullopt;
 }
 
-std::optional<std::string> ReplaceFile(const WalkedPath& walked, std::string_view bytes,
+std::optional<PathRefusal> ReplaceFile(const WalkedPath& walked, std::string_view bytes,
                                        timespec* written) {
     const int folder = walked.Folder.Get();
     std::string made;
     OwnedFd fd = MakeNewFile(folder, walked.Name, made);
     if (fd.Get() < 0)
-        return "the folder of " + walked.Path + " takes no new file";
+        return Refusal(Kind::NoNewFile, walked.Path);
     struct stat mine;
     const bool done =
         (walked.Node ? TakeOver(fd.Get(), *walked.Node) : ::fchmod(fd.Get(), NewFileMode()) == 0) &&
@@ -303,7 +305,7 @@ std::optional<std::string> ReplaceFile(const WalkedPath& walked, std::string_vie
         ::renameat(folder, made.c_str(), folder, walked.Name.c_str()) != 0) {
         const int error = errno;
         ::unlinkat(folder, made.c_str(), 0);
-        return "writing " + walked.Path + " failed: " + std::strerror(error);
+        return Refusal(Kind::WriteFailed, walked.Path, error);
     }
     SyncFolder(folder);
     if (written)

@@ -15,6 +15,33 @@
 
 namespace orv {
 
+// Why a path cannot be used, for the caller to put into words in the
+// user's language: what stopped it, the path as bytes, and the system's
+// errno where it said why.
+struct PathRefusal {
+    enum class Kind {
+        Failed,          // the system refused Path: Error
+        NoWorkingFolder, // the working folder cannot be found: Error
+        FolderNotMade,   // the folder Path cannot be made: Error
+        TooManyLinks,    // the links from Path loop, or run too long
+        LinkNotFollowed, // by the protected_symlinks rule
+        LinkChanged,     // while it was read
+        NotAFolder,      // a part on the way
+        IsAFolder,       // the file itself
+        FolderMissing,   // of the file
+        NotRegular,      // a device, FIFO or socket
+        OthersFile,      // reached through a link
+        ReadOnly,        // to its owner
+        LinkToNothing,   // the path's last link
+        OthersFolder,    // holding the file, reached through a link
+        NoNewFile,       // the folder of Path makes none
+        WriteFailed,     // the new file for Path: Error
+    };
+    Kind What;
+    std::string Path;
+    int Error = 0;
+};
+
 // An open file descriptor, closed with its owner.
 class OwnedFd {
 public:
@@ -46,7 +73,7 @@ struct WalkedPath {
     uid_t FolderOwner = 0; // of Folder
     // Why the walk stopped short when it did not only miss a folder: a
     // link that loops or may not be followed, a part that is no folder.
-    std::string Stopped;
+    std::optional<PathRefusal> Stopped;
 };
 
 enum class MakeFolders { No, Yes };
@@ -67,7 +94,10 @@ WalkedPath WalkPath(const std::string& path, MakeFolders make = MakeFolders::No,
 // file whose owner may not write it, even when root. Another user's file
 // reached without a link is left to ReplaceFile, which gives it back to its
 // owner where it can.
-std::optional<std::string> WhyNotReplaceable(const WalkedPath& walked);
+std::optional<PathRefusal> WhyNotReplaceable(const WalkedPath& walked);
+
+// OthersFolder when a link led `walked` into a folder that is not the user's.
+std::optional<PathRefusal> WhyNotOwnFolder(const WalkedPath& walked);
 
 // Replaces `walked` (WhyNotReplaceable said nothing) by `bytes`: a new file
 // beside it, in the same folder, written, flushed to the disk, then renamed
@@ -80,7 +110,7 @@ std::optional<std::string> WhyNotReplaceable(const WalkedPath& walked);
 // is then as it was.
 // `written` receives the new file's time of last change, by the file
 // system's clock.
-std::optional<std::string> ReplaceFile(const WalkedPath& walked, std::string_view bytes,
+std::optional<PathRefusal> ReplaceFile(const WalkedPath& walked, std::string_view bytes,
                                        timespec* written = nullptr);
 
 // Whether `entry` is a name ReplaceFile gives to a new file for `name`.

@@ -5,6 +5,7 @@
 #include "IniFile.h"
 
 #include "FileWalk.h"
+#include "FileWalkText.h"
 #include "PathBytes.h"
 #include "ProfileInt.h"
 #include "SettingsErrors.h"
@@ -27,6 +28,7 @@
 namespace orv {
 namespace {
 
+// For the log alone: the user hears that the file cannot be written.
 constexpr char UnreadableReason[] =
     "(not a regular file, larger than any settings file, or unreadable)";
 
@@ -81,7 +83,7 @@ IniFile::IniFile(QString path, QString startingPoint)
 
 IniFile::Source IniFile::Fetch(const std::string& path, std::string& bytes) {
     const WalkedPath walked = WalkPath(path);
-    if (!walked.Stopped.empty())
+    if (walked.Stopped)
         return Source::Unreadable;
     if (walked.FolderMissing || !walked.Node)
         return Source::Missing;
@@ -121,8 +123,8 @@ void IniFile::Load() const {
     }
 }
 
-void IniFile::Refuse(std::string_view why) const {
-    qCInfo(lcSettings) << "save refused:" << path_ << PathFromBytes(why);
+void IniFile::Refuse(const QString& why) const {
+    qCInfo(lcSettings) << "save refused:" << path_ << why;
     throw SettingsWriteError(QFileInfo(path_).absoluteFilePath());
 }
 
@@ -146,7 +148,7 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     Load();
     if (source_ == Source::Unreadable)
-        Refuse(UnreadableReason);
+        Refuse(QLatin1String(UnreadableReason));
     std::string edited = SetProfileValue(text_, section, key, value);
     if (edited != text_) {
         text_ = std::move(edited);
@@ -165,23 +167,23 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 void IniFile::Commit() {
     Load();
     if (source_ == Source::Unreadable)
-        Refuse(UnreadableReason);
+        Refuse(QLatin1String(UnreadableReason));
     const WalkedPath walked = WalkPath(PathToBytes(path_));
     // A file that may not be replaced is refused even when nothing changed,
     // so that the user hears of it at once.
-    if (const std::optional<std::string> why = WhyNotReplaceable(walked);
+    if (const std::optional<PathRefusal> why = WhyNotReplaceable(walked);
         why && (walked.Node || walked.LastIsLink || changed_ || started_))
-        Refuse(*why);
+        Refuse(RefusalLogText(*why));
     if (!changed_ && !started_)
         return;
 
     // What the next load would refuse is never written: the settings would be lost.
     const std::string bytes = EncodeProfileFile(text_, form_);
     if (bytes.size() > MaxSettingsFileSize)
-        Refuse("it would grow past what a load reads");
+        Refuse(QStringLiteral("it would grow past what a load reads"));
     timespec written{};
-    if (const std::optional<std::string> failed = ReplaceFile(walked, bytes, &written))
-        Refuse(*failed);
+    if (const std::optional<PathRefusal> failed = ReplaceFile(walked, bytes, &written))
+        Refuse(RefusalLogText(*failed));
     changed_ = started_ = false;
     RemoveLeftovers(walked.Folder.Get(), walked.Name, written);
 }

@@ -66,7 +66,7 @@ private:
     // Reads the file at `path` into `bytes`.
     static Source Fetch(const std::string& path, std::string& bytes);
     void Load() const;
-    [[noreturn]] void Refuse(std::string_view why) const;
+    [[noreturn]] void Refuse(const QString& why) const; // `why` only for the log
 
     QString path_;
     QString startingPoint_;

@@ -26,10 +26,12 @@ private:
     QString message_;
 };
 
-// The settings file has no place: what could not be found is named in what().
+// The settings file has no place: what could not be found is named in
+// what(), UTF-8, in the user's language.
 class SettingsPathError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SettingsPathError(const QString& message)
+        : std::runtime_error(message.toStdString()) {}
 };
 
 } // namespace orv

@@ -9,6 +9,8 @@
 #include "SettingsLog.h"
 #include "Version.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -24,9 +26,10 @@ namespace {
 
 constexpr char ExeLink[] = "/proc/self/exe";
 
-[[noreturn]] void NotFound(const std::string& what) {
-    throw SettingsPathError("The folder for " + std::string(SettingsFileName) +
-                            " cannot be found: " + what);
+[[noreturn]] void NotFound(const QString& what) {
+    throw SettingsPathError(
+        QCoreApplication::translate("orv::Settings", "The folder for %1 cannot be found: %2")
+            .arg(QLatin1String(SettingsFileName), what));
 }
 
 bool MayCreateIn(const std::string& folder) {
@@ -69,12 +72,13 @@ std::string ConfigHome() {
     return home ? std::string(home) + "/.config" : std::string();
 }
 
-std::optional<std::string> ExecutablePath(std::string& why) {
+std::optional<std::string> ExecutablePath(QString& why) {
     std::string target(256, '\0');
     for (;;) {
         const ssize_t n = ::readlink(ExeLink, target.data(), target.size());
         if (n < 0) {
-            why = std::string(ExeLink) + " (" + std::strerror(errno) + ")";
+            why = QStringLiteral("%1 (%2)").arg(QLatin1String(ExeLink),
+                                                QString::fromLocal8Bit(std::strerror(errno)));
             return std::nullopt;
         }
         if (static_cast<std::size_t>(n) < target.size()) {
@@ -84,7 +88,8 @@ std::optional<std::string> ExecutablePath(std::string& why) {
         target.resize(target.size() * 2);
     }
     if (target.empty() || target.front() != '/') {
-        why = std::string(ExeLink) + " (no absolute path)";
+        why = QCoreApplication::translate("orv::Settings", "%1 (no absolute path)")
+                  .arg(QLatin1String(ExeLink));
         return std::nullopt;
     }
     return target;
@@ -97,7 +102,7 @@ bool IsRunningExecutable(const std::string& path) {
 }
 
 std::string ExecutableFolder() {
-    std::string why;
+    QString why;
     const std::optional<std::string> path = ExecutablePath(why);
     if (!path)
         NotFound(why);
@@ -118,7 +123,8 @@ SettingsPlace FindSettingsPlace() {
                                       : "its folder is not the user's");
     const std::string config = ConfigHome();
     if (config.empty())
-        NotFound("the home folder (HOME is not set, and the user has none)");
+        NotFound(QCoreApplication::translate(
+            "orv::Settings", "the home folder (HOME is not set, and the user has none)"));
     return {PathFromBytes(config + "/orvtimer/" + SettingsFileName),
             besideExists ? PathFromBytes(beside) : QString(), true};
 }
@@ -127,11 +133,11 @@ QString SettingsFilePath() {
     return FindSettingsPlace().File;
 }
 
-std::string PrintableSettingsFilePath() {
+QString PrintableSettingsFilePath() {
     try {
-        return PathToBytes(SettingsFilePath());
+        return RawBytesForMessage(PathToBytes(SettingsFilePath()));
     } catch (const SettingsPathError& e) {
-        return e.what();
+        return QString::fromUtf8(e.what());
     }
 }
 

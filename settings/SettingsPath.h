@@ -29,8 +29,8 @@ std::string ConfigHome();
 
 // The running executable's path, the raw bytes of /proc/self/exe; there is
 // no guess from the current directory. When the link cannot be read, nothing,
-// and `why` says why.
-std::optional<std::string> ExecutablePath(std::string& why);
+// and `why` says why, in the user's language.
+std::optional<std::string> ExecutablePath(QString& why);
 // Whether `path` (from ExecutablePath) still names the running executable:
 // not when it was deleted, or replaced by another file, since the start.
 bool IsRunningExecutable(const std::string& path);
@@ -52,8 +52,9 @@ SettingsPlace FindSettingsPlace();
 
 // FindSettingsPlace().File: the file a start would read and write.
 QString SettingsFilePath();
-// The same as the kernel's bytes, to print; when there is none, why not.
-std::string PrintableSettingsFilePath();
+// The same for a message, as the kernel's bytes (RawBytesForMessage); when
+// there is none, why not.
+QString PrintableSettingsFilePath();
 
 // Makes the place's folder with every missing folder above it, private to the
 // user, when the place asks for it. Failures show at the save, which then

@@ -269,6 +269,73 @@
     </message>
 </context>
 <context>
+    <name>orv::FileWalk</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the working folder: %1</source>
+        <translation>der Arbeitsordner ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links</source>
+        <translation>%1: zu viele Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>the link %1 may not be followed: it is another user&apos;s, in a folder open to all that is neither the user&apos;s nor the link owner&apos;s</source>
+        <translation>der Verknüpfung %1 darf nicht gefolgt werden: sie gehört einem anderen Benutzer und liegt in einem für alle offenen Ordner, der weder dem Benutzer noch dem Eigentümer der Verknüpfung gehört</translation>
+    </message>
+    <message>
+        <source>%1: the link changed while it was read</source>
+        <translation>%1: die Verknüpfung hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, FIFO or socket)</source>
+        <translation>%1 ist keine reguläre Datei (sondern ein Gerät, eine FIFO oder ein Socket)</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, another user&apos;s file</source>
+        <translation>eine Verknüpfung führt zu %1, der Datei eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, which does not exist</source>
+        <translation>eine Verknüpfung führt ins Leere: %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>a link leads into %1, another user&apos;s folder</source>
+        <translation>eine Verknüpfung führt in %1, den Ordner eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>the folder of %1 takes no new file</source>
+        <translation>im Ordner von %1 lässt sich keine neue Datei anlegen</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>Schreiben von %1 fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
     <name>orv::FontChooser</name>
     <message>
         <source>Black</source>
@@ -352,6 +419,18 @@
         <source>Cannot write to %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>The folder for %1 cannot be found: %2</source>
+        <translation>Der Ordner für %1 kann nicht gefunden werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 (no absolute path)</source>
+        <translation>%1 (kein absoluter Pfad)</translation>
+    </message>
+    <message>
+        <source>the home folder (HOME is not set, and the user has none)</source>
+        <translation>der Persönliche Ordner (HOME ist nicht gesetzt, und der Benutzer hat keinen)</translation>
+    </message>
 </context>
 <context>
     <name>orv::StripToolTip</name>
@@ -381,10 +460,6 @@
     <message>
         <source>cannot write to standard output: %1</source>
         <translation>Standardausgabe kann nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot tell where this executable is</source>
-        <translation>Ort dieses Programms nicht ermittelbar</translation>
     </message>
     <message>
         <source>With on, starts the clock with each session; with off, no longer; alone, tells which.</source>
@@ -419,10 +494,6 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>cannot remove %1: %2</source>
-        <translation>%1 kann nicht entfernt werden: %2</translation>
-    </message>
-    <message>
         <source>no display to show the clock on (DISPLAY is not set)</source>
         <translation>keine Anzeige für die Uhr (DISPLAY ist nicht gesetzt)</translation>
     </message>
@@ -453,6 +524,22 @@
     <message>
         <source>Displays version information.</source>
         <translation>Zeigt Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of the user&apos;s own</source>
+        <translation>%1 ist keine reguläre Datei des Benutzers</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2; left as it is</source>
+        <translation>%1 kann nicht entfernt werden: %2; bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or replaced since this copy started</source>
+        <translation>%1 wurde seit dem Start dieser Kopie gelöscht oder ersetzt</translation>
+    </message>
+    <message>
+        <source>cannot tell where this executable is: %1</source>
+        <translation>Ort dieses Programms nicht ermittelbar: %1</translation>
     </message>
 </context>
 </TS>

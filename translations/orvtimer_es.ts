@@ -269,6 +269,73 @@
     </message>
 </context>
 <context>
+    <name>orv::FileWalk</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the working folder: %1</source>
+        <translation>no se puede acceder a la carpeta de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links</source>
+        <translation>%1: demasiados enlaces</translation>
+    </message>
+    <message>
+        <source>the link %1 may not be followed: it is another user&apos;s, in a folder open to all that is neither the user&apos;s nor the link owner&apos;s</source>
+        <translation>no se puede seguir el enlace %1: pertenece a otro usuario y está en una carpeta abierta a todos que no es ni del usuario ni del dueño del enlace</translation>
+    </message>
+    <message>
+        <source>%1: the link changed while it was read</source>
+        <translation>%1: el enlace cambió mientras se leía</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, FIFO or socket)</source>
+        <translation>%1 no es un archivo normal (es un dispositivo, una FIFO o un socket)</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, another user&apos;s file</source>
+        <translation>un enlace lleva a %1, un archivo de otro usuario</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, which does not exist</source>
+        <translation>un enlace lleva a %1, que no existe</translation>
+    </message>
+    <message>
+        <source>a link leads into %1, another user&apos;s folder</source>
+        <translation>un enlace lleva a la carpeta %1, que es de otro usuario</translation>
+    </message>
+    <message>
+        <source>the folder of %1 takes no new file</source>
+        <translation>la carpeta de %1 no admite archivos nuevos</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>falló la escritura de %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>orv::FontChooser</name>
     <message>
         <source>Black</source>
@@ -352,6 +419,18 @@
         <source>Cannot write to %1</source>
         <translation>No se puede escribir en %1</translation>
     </message>
+    <message>
+        <source>The folder for %1 cannot be found: %2</source>
+        <translation>No se encuentra la carpeta para %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (no absolute path)</source>
+        <translation>%1 (no es una ruta absoluta)</translation>
+    </message>
+    <message>
+        <source>the home folder (HOME is not set, and the user has none)</source>
+        <translation>la carpeta personal (HOME no está definida y el usuario no tiene ninguna)</translation>
+    </message>
 </context>
 <context>
     <name>orv::StripToolTip</name>
@@ -379,16 +458,8 @@
         <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>cannot remove %1: %2</source>
-        <translation>no se puede eliminar %1: %2</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>no se puede escribir en la salida estándar: %1</translation>
-    </message>
-    <message>
-        <source>cannot tell where this executable is</source>
-        <translation>no se puede saber dónde está este ejecutable</translation>
     </message>
     <message>
         <source>A clock strip docked to the top or bottom edge of the screen.</source>
@@ -453,6 +524,22 @@
     <message>
         <source>Displays version information.</source>
         <translation>Muestra la información de la versión.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of the user&apos;s own</source>
+        <translation>%1 no es un archivo normal del propio usuario</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2; left as it is</source>
+        <translation>no se puede eliminar %1: %2; se deja como está</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or replaced since this copy started</source>
+        <translation>%1 se eliminó o se reemplazó después de iniciarse esta copia</translation>
+    </message>
+    <message>
+        <source>cannot tell where this executable is: %1</source>
+        <translation>no se puede saber dónde está este ejecutable: %1</translation>
     </message>
 </context>
 </TS>

@@ -269,6 +269,73 @@
     </message>
 </context>
 <context>
+    <name>orv::FileWalk</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the working folder: %1</source>
+        <translation>le dossier de travail est inaccessible : %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links</source>
+        <translation>%1 : trop de liens</translation>
+    </message>
+    <message>
+        <source>the link %1 may not be followed: it is another user&apos;s, in a folder open to all that is neither the user&apos;s nor the link owner&apos;s</source>
+        <translation>le lien %1 ne peut pas être suivi : il appartient à un autre utilisateur et se trouve dans un dossier ouvert à tous qui n’appartient ni à l’utilisateur ni au propriétaire du lien</translation>
+    </message>
+    <message>
+        <source>%1: the link changed while it was read</source>
+        <translation>%1 : le lien a changé pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 est un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, FIFO or socket)</source>
+        <translation>%1 n’est pas un fichier ordinaire (c’est un périphérique, une FIFO ou un socket)</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, another user&apos;s file</source>
+        <translation>un lien mène à %1, le fichier d’un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, which does not exist</source>
+        <translation>un lien mène à %1, qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>a link leads into %1, another user&apos;s folder</source>
+        <translation>un lien mène dans %1, le dossier d’un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the folder of %1 takes no new file</source>
+        <translation>le dossier de %1 n’accepte aucun nouveau fichier</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>l’écriture de %1 a échoué : %2</translation>
+    </message>
+</context>
+<context>
     <name>orv::FontChooser</name>
     <message>
         <source>Black</source>
@@ -352,6 +419,18 @@
         <source>Cannot write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
     </message>
+    <message>
+        <source>The folder for %1 cannot be found: %2</source>
+        <translation>Le dossier de %1 est introuvable : %2</translation>
+    </message>
+    <message>
+        <source>%1 (no absolute path)</source>
+        <translation>%1 (pas un chemin absolu)</translation>
+    </message>
+    <message>
+        <source>the home folder (HOME is not set, and the user has none)</source>
+        <translation>le dossier personnel (HOME n’est pas défini et l’utilisateur n’en a aucun)</translation>
+    </message>
 </context>
 <context>
     <name>orv::StripToolTip</name>
@@ -379,16 +458,8 @@
         <translation>impossible d’écrire %1 : %2</translation>
     </message>
     <message>
-        <source>cannot remove %1: %2</source>
-        <translation>impossible de supprimer %1 : %2</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>impossible d’écrire sur la sortie standard : %1</translation>
-    </message>
-    <message>
-        <source>cannot tell where this executable is</source>
-        <translation>impossible de savoir où se trouve cet exécutable</translation>
     </message>
     <message>
         <source>A clock strip docked to the top or bottom edge of the screen.</source>
@@ -453,6 +524,22 @@
     <message>
         <source>Displays version information.</source>
         <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of the user&apos;s own</source>
+        <translation>%1 n’est pas un fichier ordinaire appartenant à l’utilisateur</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2; left as it is</source>
+        <translation>impossible de supprimer %1 : %2 ; laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or replaced since this copy started</source>
+        <translation>%1 a été supprimé ou remplacé depuis le démarrage de cette copie</translation>
+    </message>
+    <message>
+        <source>cannot tell where this executable is: %1</source>
+        <translation>impossible de savoir où se trouve cet exécutable : %1</translation>
     </message>
 </context>
 </TS>

@@ -269,6 +269,73 @@
     </message>
 </context>
 <context>
+    <name>orv::FileWalk</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the working folder: %1</source>
+        <translation>impossibile accedere alla cartella di lavoro: %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links</source>
+        <translation>%1: troppi collegamenti</translation>
+    </message>
+    <message>
+        <source>the link %1 may not be followed: it is another user&apos;s, in a folder open to all that is neither the user&apos;s nor the link owner&apos;s</source>
+        <translation>il collegamento %1 non può essere seguito: appartiene a un altro utente e si trova in una cartella aperta a tutti che non è né dell&apos;utente né del proprietario del collegamento</translation>
+    </message>
+    <message>
+        <source>%1: the link changed while it was read</source>
+        <translation>%1: il collegamento è cambiato durante la lettura</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 è una cartella</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, FIFO or socket)</source>
+        <translation>%1 non è un file normale (è un dispositivo, una FIFO o un socket)</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, another user&apos;s file</source>
+        <translation>un collegamento porta a %1, un file di un altro utente</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 è di sola lettura</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, which does not exist</source>
+        <translation>un collegamento porta a %1, che non esiste</translation>
+    </message>
+    <message>
+        <source>a link leads into %1, another user&apos;s folder</source>
+        <translation>un collegamento porta nella cartella %1, che è di un altro utente</translation>
+    </message>
+    <message>
+        <source>the folder of %1 takes no new file</source>
+        <translation>la cartella di %1 non accetta nuovi file</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>scrittura di %1 non riuscita: %2</translation>
+    </message>
+</context>
+<context>
     <name>orv::FontChooser</name>
     <message>
         <source>Black</source>
@@ -352,6 +419,18 @@
         <source>Cannot write to %1</source>
         <translation>Impossibile scrivere su %1</translation>
     </message>
+    <message>
+        <source>The folder for %1 cannot be found: %2</source>
+        <translation>Impossibile trovare la cartella per %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (no absolute path)</source>
+        <translation>%1 (non è un percorso assoluto)</translation>
+    </message>
+    <message>
+        <source>the home folder (HOME is not set, and the user has none)</source>
+        <translation>la cartella home (HOME non è impostata e l&apos;utente non ne ha una)</translation>
+    </message>
 </context>
 <context>
     <name>orv::StripToolTip</name>
@@ -379,16 +458,8 @@
         <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <source>cannot remove %1: %2</source>
-        <translation>impossibile rimuovere %1: %2</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>impossibile scrivere sullo standard output: %1</translation>
-    </message>
-    <message>
-        <source>cannot tell where this executable is</source>
-        <translation>impossibile sapere dove si trova questo eseguibile</translation>
     </message>
     <message>
         <source>A clock strip docked to the top or bottom edge of the screen.</source>
@@ -453,6 +524,22 @@
     <message>
         <source>Displays version information.</source>
         <translation>Mostra le informazioni sulla versione.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of the user&apos;s own</source>
+        <translation>%1 non è un file normale dell&apos;utente stesso</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2; left as it is</source>
+        <translation>impossibile rimuovere %1: %2; lasciato com&apos;è</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or replaced since this copy started</source>
+        <translation>%1 è stato eliminato o sostituito dall&apos;avvio di questa copia</translation>
+    </message>
+    <message>
+        <source>cannot tell where this executable is: %1</source>
+        <translation>impossibile sapere dove si trova questo eseguibile: %1</translation>
     </message>
 </context>
 </TS>

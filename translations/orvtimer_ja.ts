@@ -269,6 +269,73 @@
     </message>
 </context>
 <context>
+    <name>orv::FileWalk</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the working folder: %1</source>
+        <translation>作業フォルダーにアクセスできません: %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>フォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links</source>
+        <translation>%1: リンクが多すぎます</translation>
+    </message>
+    <message>
+        <source>the link %1 may not be followed: it is another user&apos;s, in a folder open to all that is neither the user&apos;s nor the link owner&apos;s</source>
+        <translation>リンク %1 はたどれません: 別のユーザーのリンクで、ユーザー本人のものでもリンクの所有者のものでもない、誰でも書き込めるフォルダーにあります</translation>
+    </message>
+    <message>
+        <source>%1: the link changed while it was read</source>
+        <translation>%1: 読み取り中にリンクが変わりました</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 はフォルダーです</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>フォルダー %1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, FIFO or socket)</source>
+        <translation>%1 は通常のファイルではありません (デバイス、FIFO、ソケットのいずれかです)</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, another user&apos;s file</source>
+        <translation>リンクの先の %1 は別のユーザーのファイルです</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 は読み取り専用です</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, which does not exist</source>
+        <translation>リンクの先の %1 は存在しません</translation>
+    </message>
+    <message>
+        <source>a link leads into %1, another user&apos;s folder</source>
+        <translation>リンクの先の %1 は別のユーザーのフォルダーです</translation>
+    </message>
+    <message>
+        <source>the folder of %1 takes no new file</source>
+        <translation>%1 のフォルダーに新しいファイルを作成できません</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>orv::FontChooser</name>
     <message>
         <source>Black</source>
@@ -352,6 +419,18 @@
         <source>Cannot write to %1</source>
         <translation>%1 に書き込めません</translation>
     </message>
+    <message>
+        <source>The folder for %1 cannot be found: %2</source>
+        <translation>%1 を置くフォルダーが見つかりません: %2</translation>
+    </message>
+    <message>
+        <source>%1 (no absolute path)</source>
+        <translation>%1 (絶対パスではありません)</translation>
+    </message>
+    <message>
+        <source>the home folder (HOME is not set, and the user has none)</source>
+        <translation>ホームフォルダー (HOME が設定されておらず、ユーザーにもありません)</translation>
+    </message>
 </context>
 <context>
     <name>orv::StripToolTip</name>
@@ -381,10 +460,6 @@
     <message>
         <source>cannot write to standard output: %1</source>
         <translation>標準出力に書き込めません: %1</translation>
-    </message>
-    <message>
-        <source>cannot tell where this executable is</source>
-        <translation>この実行ファイルの場所がわかりません</translation>
     </message>
     <message>
         <source>With on, starts the clock with each session; with off, no longer; alone, tells which.</source>
@@ -419,10 +494,6 @@
         <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
-        <source>cannot remove %1: %2</source>
-        <translation>%1 を削除できません: %2</translation>
-    </message>
-    <message>
         <source>no display to show the clock on (DISPLAY is not set)</source>
         <translation>時計を表示するディスプレイがありません (DISPLAY が設定されていません)</translation>
     </message>
@@ -453,6 +524,22 @@
     <message>
         <source>Displays version information.</source>
         <translation>バージョン情報を表示します。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of the user&apos;s own</source>
+        <translation>%1 はユーザー自身の通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2; left as it is</source>
+        <translation>%1 を削除できません: %2。そのままにしてあります</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or replaced since this copy started</source>
+        <translation>このコピーの起動後に %1 が削除されたか置き換えられました</translation>
+    </message>
+    <message>
+        <source>cannot tell where this executable is: %1</source>
+        <translation>この実行ファイルの場所がわかりません: %1</translation>
     </message>
 </context>
 </TS>

@@ -269,6 +269,73 @@
     </message>
 </context>
 <context>
+    <name>orv::FileWalk</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the working folder: %1</source>
+        <translation>작업 폴더에 접근할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links</source>
+        <translation>%1: 링크가 너무 많습니다</translation>
+    </message>
+    <message>
+        <source>the link %1 may not be followed: it is another user&apos;s, in a folder open to all that is neither the user&apos;s nor the link owner&apos;s</source>
+        <translation>링크 %1을(를) 따라갈 수 없습니다: 다른 사용자의 링크이며, 사용자 본인의 것도 링크 소유자의 것도 아닌, 모두에게 열린 폴더에 있습니다</translation>
+    </message>
+    <message>
+        <source>%1: the link changed while it was read</source>
+        <translation>%1: 읽는 동안 링크가 바뀌었습니다</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1은(는) 폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1은(는) 폴더입니다</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>폴더 %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, FIFO or socket)</source>
+        <translation>%1은(는) 일반 파일이 아닙니다 (장치, FIFO 또는 소켓입니다)</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, another user&apos;s file</source>
+        <translation>링크가 가리키는 %1은(는) 다른 사용자의 파일입니다</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1은(는) 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, which does not exist</source>
+        <translation>링크가 가리키는 %1은(는) 존재하지 않습니다</translation>
+    </message>
+    <message>
+        <source>a link leads into %1, another user&apos;s folder</source>
+        <translation>링크가 가리키는 %1은(는) 다른 사용자의 폴더입니다</translation>
+    </message>
+    <message>
+        <source>the folder of %1 takes no new file</source>
+        <translation>%1이(가) 있는 폴더에 새 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>%1을(를) 쓰지 못했습니다: %2</translation>
+    </message>
+</context>
+<context>
     <name>orv::FontChooser</name>
     <message>
         <source>Black</source>
@@ -352,6 +419,18 @@
         <source>Cannot write to %1</source>
         <translation>%1에 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>The folder for %1 cannot be found: %2</source>
+        <translation>%1을(를) 둘 폴더를 찾을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 (no absolute path)</source>
+        <translation>%1 (절대 경로가 아님)</translation>
+    </message>
+    <message>
+        <source>the home folder (HOME is not set, and the user has none)</source>
+        <translation>홈 폴더 (HOME이 설정되지 않았고 사용자에게도 홈 폴더가 없음)</translation>
+    </message>
 </context>
 <context>
     <name>orv::StripToolTip</name>
@@ -379,16 +458,8 @@
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>cannot remove %1: %2</source>
-        <translation>%1을(를) 지울 수 없습니다: %2</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>표준 출력에 쓸 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>cannot tell where this executable is</source>
-        <translation>이 실행 파일의 위치를 알 수 없습니다</translation>
     </message>
     <message>
         <source>A clock strip docked to the top or bottom edge of the screen.</source>
@@ -453,6 +524,22 @@
     <message>
         <source>Displays version information.</source>
         <translation>버전 정보를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of the user&apos;s own</source>
+        <translation>%1은(는) 사용자 자신의 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2; left as it is</source>
+        <translation>%1을(를) 지울 수 없습니다: %2. 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or replaced since this copy started</source>
+        <translation>이 복사본이 시작된 뒤 %1이(가) 삭제되었거나 바뀌었습니다</translation>
+    </message>
+    <message>
+        <source>cannot tell where this executable is: %1</source>
+        <translation>이 실행 파일의 위치를 알 수 없습니다: %1</translation>
     </message>
 </context>
 </TS>

@@ -269,6 +269,73 @@
     </message>
 </context>
 <context>
+    <name>orv::FileWalk</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the working folder: %1</source>
+        <translation>brak dostępu do katalogu roboczego: %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>nie można utworzyć katalogu %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links</source>
+        <translation>%1: zbyt wiele dowiązań</translation>
+    </message>
+    <message>
+        <source>the link %1 may not be followed: it is another user&apos;s, in a folder open to all that is neither the user&apos;s nor the link owner&apos;s</source>
+        <translation>nie można podążyć za dowiązaniem %1: należy ono do innego użytkownika i leży w katalogu otwartym dla wszystkich, który nie należy ani do użytkownika, ani do właściciela dowiązania</translation>
+    </message>
+    <message>
+        <source>%1: the link changed while it was read</source>
+        <translation>%1: dowiązanie zmieniło się podczas odczytu</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 nie jest katalogiem</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 jest katalogiem</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>katalog %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, FIFO or socket)</source>
+        <translation>%1 nie jest zwykłym plikiem (to urządzenie, FIFO lub gniazdo)</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, another user&apos;s file</source>
+        <translation>dowiązanie prowadzi do %1, pliku innego użytkownika</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, which does not exist</source>
+        <translation>dowiązanie prowadzi donikąd: %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>a link leads into %1, another user&apos;s folder</source>
+        <translation>dowiązanie prowadzi do katalogu %1, który należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>the folder of %1 takes no new file</source>
+        <translation>w katalogu pliku %1 nie można utworzyć nowego pliku</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>zapis %1 nie powiódł się: %2</translation>
+    </message>
+</context>
+<context>
     <name>orv::FontChooser</name>
     <message>
         <source>Black</source>
@@ -352,6 +419,18 @@
         <source>Cannot write to %1</source>
         <translation>Nie można zapisać do %1</translation>
     </message>
+    <message>
+        <source>The folder for %1 cannot be found: %2</source>
+        <translation>Nie można znaleźć katalogu dla %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (no absolute path)</source>
+        <translation>%1 (nie jest to ścieżka bezwzględna)</translation>
+    </message>
+    <message>
+        <source>the home folder (HOME is not set, and the user has none)</source>
+        <translation>katalog domowy (HOME nie jest ustawione, a użytkownik nie ma żadnego)</translation>
+    </message>
 </context>
 <context>
     <name>orv::StripToolTip</name>
@@ -379,16 +458,8 @@
         <translation>nie można zapisać %1: %2</translation>
     </message>
     <message>
-        <source>cannot remove %1: %2</source>
-        <translation>nie można usunąć %1: %2</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>nie można zapisać na standardowe wyjście: %1</translation>
-    </message>
-    <message>
-        <source>cannot tell where this executable is</source>
-        <translation>nie można ustalić, gdzie jest ten plik wykonywalny</translation>
     </message>
     <message>
         <source>A clock strip docked to the top or bottom edge of the screen.</source>
@@ -453,6 +524,22 @@
     <message>
         <source>Displays version information.</source>
         <translation>Wyświetla informacje o wersji.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of the user&apos;s own</source>
+        <translation>%1 nie jest zwykłym plikiem należącym do użytkownika</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2; left as it is</source>
+        <translation>nie można usunąć %1: %2; pozostawiono bez zmian</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or replaced since this copy started</source>
+        <translation>%1 usunięto lub zastąpiono od uruchomienia tej kopii</translation>
+    </message>
+    <message>
+        <source>cannot tell where this executable is: %1</source>
+        <translation>nie można ustalić, gdzie jest ten plik wykonywalny: %1</translation>
     </message>
 </context>
 </TS>

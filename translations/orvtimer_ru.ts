@@ -269,6 +269,73 @@
     </message>
 </context>
 <context>
+    <name>orv::FileWalk</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the working folder: %1</source>
+        <translation>рабочий каталог недоступен: %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>не удаётся создать каталог %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links</source>
+        <translation>%1: слишком много ссылок</translation>
+    </message>
+    <message>
+        <source>the link %1 may not be followed: it is another user&apos;s, in a folder open to all that is neither the user&apos;s nor the link owner&apos;s</source>
+        <translation>по ссылке %1 переходить нельзя: она принадлежит другому пользователю и лежит в открытом для всех каталоге, который не принадлежит ни пользователю, ни владельцу ссылки</translation>
+    </message>
+    <message>
+        <source>%1: the link changed while it was read</source>
+        <translation>%1: ссылка изменилась во время чтения</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 не является каталогом</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 является каталогом</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>каталог %1 не существует</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, FIFO or socket)</source>
+        <translation>%1 не является обычным файлом (это устройство, FIFO или сокет)</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, another user&apos;s file</source>
+        <translation>ссылка ведёт на %1 — файл другого пользователя</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, which does not exist</source>
+        <translation>ссылка ведёт в никуда: %1 не существует</translation>
+    </message>
+    <message>
+        <source>a link leads into %1, another user&apos;s folder</source>
+        <translation>ссылка ведёт в %1 — каталог другого пользователя</translation>
+    </message>
+    <message>
+        <source>the folder of %1 takes no new file</source>
+        <translation>в каталоге файла %1 нельзя создать новый файл</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>не удалось записать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>orv::FontChooser</name>
     <message>
         <source>Black</source>
@@ -352,6 +419,18 @@
         <source>Cannot write to %1</source>
         <translation>Не удаётся записать в %1</translation>
     </message>
+    <message>
+        <source>The folder for %1 cannot be found: %2</source>
+        <translation>Не удаётся найти каталог для %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (no absolute path)</source>
+        <translation>%1 (не абсолютный путь)</translation>
+    </message>
+    <message>
+        <source>the home folder (HOME is not set, and the user has none)</source>
+        <translation>домашний каталог (HOME не задана, а у пользователя его нет)</translation>
+    </message>
 </context>
 <context>
     <name>orv::StripToolTip</name>
@@ -379,16 +458,8 @@
         <translation>не удаётся записать %1: %2</translation>
     </message>
     <message>
-        <source>cannot remove %1: %2</source>
-        <translation>не удаётся удалить %1: %2</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>не удаётся записать в стандартный вывод: %1</translation>
-    </message>
-    <message>
-        <source>cannot tell where this executable is</source>
-        <translation>не удаётся определить, где находится этот исполняемый файл</translation>
     </message>
     <message>
         <source>A clock strip docked to the top or bottom edge of the screen.</source>
@@ -453,6 +524,22 @@
     <message>
         <source>Displays version information.</source>
         <translation>Показать сведения о версии.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of the user&apos;s own</source>
+        <translation>%1 не является обычным файлом этого пользователя</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2; left as it is</source>
+        <translation>не удаётся удалить %1: %2; оставлено как есть</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or replaced since this copy started</source>
+        <translation>%1 удалён или заменён после запуска этой копии</translation>
+    </message>
+    <message>
+        <source>cannot tell where this executable is: %1</source>
+        <translation>не удаётся определить, где находится этот исполняемый файл: %1</translation>
     </message>
 </context>
 </TS>

@@ -269,6 +269,73 @@
     </message>
 </context>
 <context>
+    <name>orv::FileWalk</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the working folder: %1</source>
+        <translation>无法访问工作文件夹: %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>无法创建文件夹 %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: too many links</source>
+        <translation>%1: 链接过多</translation>
+    </message>
+    <message>
+        <source>the link %1 may not be followed: it is another user&apos;s, in a folder open to all that is neither the user&apos;s nor the link owner&apos;s</source>
+        <translation>不可跟随链接 %1: 它属于其他用户，且位于一个对所有人开放、既不属于该用户也不属于链接所有者的文件夹中</translation>
+    </message>
+    <message>
+        <source>%1: the link changed while it was read</source>
+        <translation>%1: 读取时链接已更改</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 不是文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 是文件夹</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, FIFO or socket)</source>
+        <translation>%1 不是普通文件 (而是设备、FIFO 或套接字)</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, another user&apos;s file</source>
+        <translation>链接指向 %1，这是其他用户的文件</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 是只读的</translation>
+    </message>
+    <message>
+        <source>a link leads to %1, which does not exist</source>
+        <translation>链接指向 %1，但它不存在</translation>
+    </message>
+    <message>
+        <source>a link leads into %1, another user&apos;s folder</source>
+        <translation>链接指向 %1，这是其他用户的文件夹</translation>
+    </message>
+    <message>
+        <source>the folder of %1 takes no new file</source>
+        <translation>%1 所在的文件夹无法创建新文件</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>写入 %1 失败: %2</translation>
+    </message>
+</context>
+<context>
     <name>orv::FontChooser</name>
     <message>
         <source>Black</source>
@@ -352,6 +419,18 @@
         <source>Cannot write to %1</source>
         <translation>无法写入 %1</translation>
     </message>
+    <message>
+        <source>The folder for %1 cannot be found: %2</source>
+        <translation>找不到存放 %1 的文件夹: %2</translation>
+    </message>
+    <message>
+        <source>%1 (no absolute path)</source>
+        <translation>%1 (不是绝对路径)</translation>
+    </message>
+    <message>
+        <source>the home folder (HOME is not set, and the user has none)</source>
+        <translation>主文件夹 (未设置 HOME，且该用户没有主文件夹)</translation>
+    </message>
 </context>
 <context>
     <name>orv::StripToolTip</name>
@@ -379,16 +458,8 @@
         <translation>无法写入 %1: %2</translation>
     </message>
     <message>
-        <source>cannot remove %1: %2</source>
-        <translation>无法删除 %1: %2</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>无法写入标准输出: %1</translation>
-    </message>
-    <message>
-        <source>cannot tell where this executable is</source>
-        <translation>无法确定此可执行文件的位置</translation>
     </message>
     <message>
         <source>A clock strip docked to the top or bottom edge of the screen.</source>
@@ -453,6 +524,22 @@
     <message>
         <source>Displays version information.</source>
         <translation>显示版本信息。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file of the user&apos;s own</source>
+        <translation>%1 不是该用户自己的普通文件</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2; left as it is</source>
+        <translation>无法删除 %1: %2；保持原样</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or replaced since this copy started</source>
+        <translation>自此副本启动以来，%1 已被删除或替换</translation>
+    </message>
+    <message>
+        <source>cannot tell where this executable is: %1</source>
+        <translation>无法确定此可执行文件的位置: %1</translation>
     </message>
 </context>
 </TS>

@@ -190,11 +190,12 @@ scenario_one_config_folder() {
 }
 
 # Messages with odd bytes: paths as the kernel's bytes, whatever the
-# locale; control characters escaped, so that each message is one line; the
-# text itself in the locale's encoding (Japanese in EUC-JP, from a locale made
-# for the test).
+# locale and its language; control characters escaped, so that each message
+# is one line; the text itself in the locale's encoding (Japanese in EUC-JP,
+# from a locale made for the test).
 scenario_odd_bytes() {
     local out=$E2E_DIR/out.log err=$E2E_DIR/err.log home=$E2E_DIR/h$'\xff' odd rc want
+    local lang on off shown word
     mkdir -m 0755 "$home"
     chown nobody "$home"
     # Not the user's folder: the settings live in the config folder.
@@ -203,15 +204,28 @@ scenario_odd_bytes() {
     [ "$(tail -n 1 "$out")" = "$want" ] || fail "--help ends '$(tail -n 1 "$out" | od -c)'"
 
     # A folder where the entry would be, in a config folder named with a
-    # byte that is no UTF-8 and a line break.
+    # byte that is no UTF-8 and a line break; the reason in the language
+    # too, around the same bytes.
     odd=$E2E_DIR/c$'\xff\n'
     mkdir -p "$odd/autostart/orvtimer.desktop"
-    rc=0
-    env -u DISPLAY XDG_CONFIG_HOME="$odd" "$APP" --autostart on 2>"$err" || rc=$?
-    want="orvtimer: cannot write $E2E_DIR/c"$'\xff'"\\n/autostart/orvtimer.desktop: "
-    want+="$E2E_DIR/c"$'\xff'"\\n/autostart/orvtimer.desktop is a folder"
-    [ "$rc" -eq 1 ] || fail "on in a folder: exit code $rc, not 1"
-    [ "$(cat "$err")" = "$want" ] || fail "on says '$(od -c "$err")'"
+    shown="$E2E_DIR/c"$'\xff'"\\n/autostart/orvtimer.desktop"
+    # LANG | what on says | what off says, @ standing for the path shown
+    while IFS='|' read -r lang on off; do
+        for word in on off; do
+            rc=0
+            env -u DISPLAY LC_ALL='' LANG="$lang" XDG_CONFIG_HOME="$odd" "$APP" --autostart "$word" \
+                2>"$err" || rc=$?
+            [ "$word" = on ] && want=$on || want=$off
+            want="orvtimer: ${want//@/"$shown"}"
+            [ "$rc" -eq 1 ] || fail "$lang: $word in a folder: exit code $rc, not 1"
+            [ "$(cat "$err")" = "$want" ] || fail "$lang: $word says '$(od -c "$err")'"
+        done
+    done <<'TABLE'
+C.UTF-8|cannot write @: @ is a folder|cannot remove @: @ is a folder; left as it is
+de_DE.UTF-8|@ kann nicht geschrieben werden: @ ist ein Ordner|@ kann nicht entfernt werden: @ ist ein Ordner; bleibt unverändert
+fr_FR.UTF-8|impossible d’écrire @ : @ est un dossier|impossible de supprimer @ : @ est un dossier ; laissé tel quel
+TABLE
+    [ -d "$odd/autostart/orvtimer.desktop" ] || fail "the folder in the entry's place went"
 
     # An executable whose path cannot be named in an entry.
     mkdir "$E2E_DIR/a"$'\n'"b"
@@ -236,6 +250,10 @@ scenario_odd_bytes() {
     want=$(echo "orvtimer: 'stray' は予期しない引数です。 使い方: orvtimer [--help] [--version] [--autostart [on|off]]" |
         iconv -f UTF-8 -t EUC-JP)
     [ "$(japanese stray 2>&1)" = "$want" ] || fail "ja_JP.eucJP: the refusal is '$(japanese stray 2>&1 | od -c | head -n 4)'"
+    want=$(echo 'orvtimer: @ に書き込めません: @ はフォルダーです' | iconv -f UTF-8 -t EUC-JP)
+    want=${want//@/"$shown"}
+    [ "$(XDG_CONFIG_HOME="$odd" japanese --autostart on 2>&1)" = "$want" ] ||
+        fail "ja_JP.eucJP: on says '$(XDG_CONFIG_HOME="$odd" japanese --autostart on 2>&1 | od -c | head -n 8)'"
 }
 
 # The last save after a signal, refused, names its file on stderr as the

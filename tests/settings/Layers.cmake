@@ -10,9 +10,10 @@ set(units
   "1 bytes PathBytes"
   "1 walk FileWalk"
   "1 log SettingsLog"
-  "2 ini IniFile"
-  "2 place SettingsPath"
-  "3 settings Settings SettingsHooks")
+  "2 walktext FileWalkText"
+  "3 ini IniFile"
+  "3 place SettingsPath"
+  "4 settings Settings SettingsHooks")
 foreach(row IN LISTS units)
   string(REPLACE " " ";" row "${row}")
   list(POP_FRONT row level unit)
