@@ -410,7 +410,16 @@ private:
             return;
         if (!strip_->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
             BringToFront();
+        replaceChecks_ = 0;
         QTimer::singleShot(100, this, [this] { Guarded([this] { Replace(); }); });
+    }
+
+    // A few more looks while the window manager is still at work on the
+    // newly mapped strip (awesome applies its rules late under load).
+    void ReplaceAgain() {
+        constexpr int MaxChecks = 5;
+        if (++replaceChecks_ <= MaxChecks)
+            QTimer::singleShot(250, this, [this] { Guarded([this] { Replace(); }); });
     }
 
     void Replace() {
@@ -428,6 +437,7 @@ private:
             // The frame then shrinks about the window, and its new extents
             // bring the place up again.
             qCInfo(lcDesktop) << "window manager framed the strip: asked for no border";
+            ReplaceAgain();
             return;
         }
         if (!wanted_ || strip_->pos() == *wanted_)
@@ -435,6 +445,7 @@ private:
         qCInfo(lcDesktop) << "window manager placed the strip at" << strip_->pos() << "instead of"
                           << *wanted_ << ": moved back";
         strip_->move(*wanted_);
+        ReplaceAgain();
     }
 
     xcb_connection_t* c_;
@@ -443,6 +454,7 @@ private:
     QPointer<QWidget> strip_;
     std::optional<QPoint> wanted_;
     bool bandDocked_ = false;
+    int replaceChecks_ = 0;
     bool known_ = false;
     std::vector<Rect> free_;
     std::vector<Rect> monitorsKey_;
