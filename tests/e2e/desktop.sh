@@ -64,13 +64,6 @@ panel_state() {
     done
 }
 
-# expect_prop ID PROPERTY REGEX: the window's property matches.
-expect_prop() {
-    local value
-    value=$(xprop -id "$1" "$2")
-    [[ $value =~ $3 ]] || fail "window $1: $value does not match /$3/"
-}
-
 expect_no_prop() {
     local value
     value=$(xprop -id "$1" "$2")
@@ -93,19 +86,6 @@ expect_strip_hints() {
         expect_prop "$STRIP" _NET_WM_WINDOW_TYPE '= _NET_WM_WINDOW_TYPE_NORMAL$'
         expect_no_prop "$STRIP" _NET_WM_STATE '_NET_WM_STATE_ABOVE'
     fi
-}
-
-# drag_to Y: a drag in move mode, pressed 10 px into the strip (not where the
-# menu left the pointer: --sync would wait for a move that never comes),
-# straight up or down to screen row Y.
-drag_to() {
-    local x y h
-    read -r x y _ h <<<"$(geometry "$STRIP")"
-    menu m
-    xdotool mousemove --sync $((x + 10)) $((y + h / 2)) mousedown 1
-    xdotool mousemove --sync $((x + 10)) $((($1 + y + h / 2) / 2))
-    xdotool mousemove --sync $((x + 10)) "$1"
-    xdotool mouseup 1
 }
 
 # At the edge of what the panel leaves free, on every desktop, out of the

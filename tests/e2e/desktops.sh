@@ -149,27 +149,6 @@ on_top() {
     expect_ini Left=150 TopSide=$((1 - topside))
 }
 
-# drag_to Y [X]: a drag in move mode from 10 px into the strip (or from
-# screen column X) straight up or down to screen row Y.
-drag_to() {
-    local x y h
-    read -r x y _ h <<<"$(geometry "$STRIP")"
-    x=${2:-$((x + 10))}
-    if [ -n "${2:-}" ]; then
-        # The menu of the text, where the band is wider than it.
-        xdotool mousemove "$x" $((y + h / 2)) click 3
-        wait_for 5 popup_open || fail "the context menu did not open"
-        xdotool key m
-        wait_for "$WAIT" popup_closed || fail "the context menu is still open"
-    else
-        menu m
-    fi
-    xdotool mousemove --sync "$x" $((y + h / 2)) mousedown 1
-    xdotool mousemove --sync "$x" $((($1 + y + h / 2) / 2))
-    xdotool mousemove --sync "$x" "$1"
-    xdotool mouseup 1
-}
-
 # Without Always on Top: seen at start over the focused maximised window; on
 # every workspace before and after Preference..., which stands clear of it
 # and offers no minimise; a second start brings it back over another window.

@@ -46,6 +46,15 @@ WATCHDOG_PID=''
 APP_PIDS=()
 APP_PID=''
 
+# The exit status CTest counts as a skip (SKIP_RETURN_CODE).
+SKIP=77
+
+# skip REASON: the scenario cannot run here; one line says why.
+skip() {
+    echo "SKIP: $*"
+    exit "$SKIP"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -367,4 +376,32 @@ strip_pixels() {
     local x y w h
     read -r x y w h <<<"$(geometry "$STRIP")"
     import -window root -crop "${w}x${h}+${x}+${y}" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
+# expect_prop ID PROPERTY REGEX: the window's property matches.
+expect_prop() {
+    local value
+    value=$(xprop -id "$1" "$2")
+    [[ $value =~ $3 ]] || fail "window $1: $value does not match /$3/"
+}
+
+# drag_to Y [X]: a drag in move mode from 10 px into the strip (or from
+# screen column X) straight up or down to screen row Y.
+drag_to() {
+    local x y h
+    read -r x y _ h <<<"$(geometry "$STRIP")"
+    x=${2:-$((x + 10))}
+    if [ -n "${2:-}" ]; then
+        # The menu of the text, where the band is wider than it.
+        xdotool mousemove "$x" $((y + h / 2)) click 3
+        wait_for 5 popup_open || fail "the context menu did not open"
+        xdotool key m
+        wait_for "$WAIT" popup_closed || fail "the context menu is still open"
+    else
+        menu m
+    fi
+    xdotool mousemove --sync "$x" $((y + h / 2)) mousedown 1
+    xdotool mousemove --sync "$x" $((($1 + y + h / 2) / 2))
+    xdotool mousemove --sync "$x" "$1"
+    xdotool mouseup 1
 }

@@ -7,7 +7,6 @@
 # shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"
 
-SKIP=77
 OTHER_UID=12345
 
 # as RUNNER COMMAND...: COMMAND as root, or as nobody with no other groups.

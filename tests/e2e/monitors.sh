@@ -15,12 +15,6 @@ SCREEN_W=3200
 SCREEN_H=1200
 A=(0 0 1920 1080)
 B=(1920 0 1280 1024)
-SKIP=77
-
-skip() {
-    echo "SKIP: $*"
-    exit "$SKIP"
-}
 
 # Replaces Xvfb in e2e_init: Xorg on the dummy driver, on a display of its
 # own, with its log in the test's folder; the harness ends it like Xvfb.
@@ -79,9 +73,9 @@ set_monitor() {
 
 monitors_are() { [ "$(xrandr --listmonitors | sed -n 's/^Monitors: //p')" = "$1" ]; }
 
-# drag_to X Y: a drag in move mode, pressed 10 px into the strip, to the
+# drag_to_point X Y: a drag in move mode, pressed 10 px into the strip, to the
 # screen point X, Y.
-drag_to() {
+drag_to_point() {
     local x y h
     read -r x y _ h <<<"$(geometry "$STRIP")"
     menu m
@@ -104,15 +98,15 @@ scenario_monitors_dock() {
     start_strip
     wait_geometry "$STRIP" "x == 100 && y == 0" >/dev/null
     local g x
-    drag_to 2500 900
+    drag_to_point 2500 900
     g=$(wait_geometry "$STRIP" "$(on_monitor B) && y + h == ${B[1]} + ${B[3]}")
     note "on the bottom of the right monitor: $g"
     x=${g%% *}
     expect_ini Left="$x" TopSide=0
-    drag_to 2500 100
+    drag_to_point 2500 100
     wait_geometry "$STRIP" "$(on_monitor B) && x == $x && y == ${B[1]}" >/dev/null
     expect_ini Left="$x" TopSide=1
-    drag_to 600 1000
+    drag_to_point 600 1000
     g=$(wait_geometry "$STRIP" "$(on_monitor A) && y + h == ${A[1]} + ${A[3]}")
     note "on the bottom of the primary: $g"
     x=${g%% *}

@@ -6,12 +6,6 @@
 # panel's reservation. Sourced after lib.sh.
 # shellcheck disable=SC2034 # FREE_TOP and FREE_BOTTOM are for the scenarios
 
-# skip REASON: the scenario cannot run here; CTest counts it as skipped.
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-
 # need COMMAND...: skips unless every command is installed.
 need() {
     local tool

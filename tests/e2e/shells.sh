@@ -8,16 +8,10 @@
 # shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"
 
-SKIP=77
 SCREEN_W=1280
 SCREEN_H=1024
 PREF="^$TITLE  Preference\$"
 SHELL_DIR=$(cd "$(dirname "$0")" && pwd)/shell
-
-skip() {
-    echo "SKIP: $*"
-    exit "$SKIP"
-}
 
 # --- buses ---
 
@@ -221,12 +215,6 @@ band_on() { grep -q "strip band on .* $1 height" "$E2E_DIR/app.log"; }
 
 # --- what the checks share ---
 
-expect_prop() {
-    local value
-    value=$(xprop -id "$1" "$2")
-    [[ $value =~ $3 ]] || fail "window $1: $value does not match /$3/"
-}
-
 # no_min_max ID: the window manager offers neither minimise nor maximise
 # for the window.
 no_min_max() {
@@ -251,17 +239,6 @@ clear_of_strip() {
     read -r sx sy sw sh <<<"$(geometry "$STRIP")"
     read -r x y w h <<<"$(frame_geometry "$1")"
     ((x + w <= sx || sx + sw <= x || y + h <= sy || sy + sh <= y))
-}
-
-# drag_to Y: a drag in move mode from 10 px into the strip straight to row Y.
-drag_to() {
-    local x y h
-    read -r x y _ h <<<"$(geometry "$STRIP")"
-    menu m
-    xdotool mousemove --sync $((x + 10)) $((y + h / 2)) mousedown 1
-    xdotool mousemove --sync $((x + 10)) $((($1 + y + h / 2) / 2))
-    xdotool mousemove --sync $((x + 10)) "$1"
-    xdotool mouseup 1
 }
 
 # maximised_window: an xmessage, maximised; its id is MAXED.

@@ -7,12 +7,6 @@
 . "$(dirname "$0")/lib.sh"
 
 FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-SKIP=77
-
-skip() {
-    echo "SKIP: $*"
-    exit "$SKIP"
-}
 
 # wrap_app COMMAND...: from now on start_app runs the copy through COMMAND
 # (which ends by running its last argument, the copy), so that what COMMAND

@@ -12,7 +12,6 @@
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-SKIP=77
 OUTPUT_W=1024
 OUTPUT_H=768
 NAVY=000080   # the default background, as grim's PPM has it (RGB)
@@ -23,11 +22,6 @@ POINTER_PID=''
 XWAYLAND_DISPLAY=''
 WL_ENV=()
 RUN_AS=()
-
-skip() {
-    echo "SKIP: $*"
-    exit "$SKIP"
-}
 
 # The pids of the processes that run in this test's runtime folder.
 session_pids() {
