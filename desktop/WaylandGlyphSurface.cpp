@@ -5,6 +5,7 @@
 
 #include "LayerShellDesktop.h"
 
+#include "Guard.h"
 #include "Logging.h"
 #include "PixelBlend.h"
 
@@ -291,7 +292,8 @@ std::unique_ptr<GlyphSurface> LayerShellDesktop::MakeGlyphSurface(QWindow& windo
     auto* queued = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(queued), queue);
     Globals globals;
-    static const wl_registry_listener listener = {Globals::OnGlobal, Globals::OnGlobalRemove};
+    static const wl_registry_listener listener = {GuardedCallback<Globals::OnGlobal>,
+                                                  GuardedCallback<Globals::OnGlobalRemove>};
     wl_registry* registry = wl_display_get_registry(queued);
     wl_registry_add_listener(registry, &listener, &globals);
     const bool answered = wl_display_roundtrip_queue(display, queue) >= 0;
