@@ -14,8 +14,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -112,14 +115,30 @@ bool TrustedBase(const QByteArray& base) {
 }
 
 QByteArray CacheBase(const InstanceEnv& env) {
-    if (env.CacheHome.startsWith('/'))
-        return env.CacheHome;
-    if (!env.CacheHome.isEmpty())
-        qCInfo(lcInstance).noquote()
-            << "XDG_CACHE_HOME" << env.CacheHome << "ignored: it is no absolute path";
-    if (env.Home.startsWith('/'))
-        return env.Home + "/.cache";
+    if (env.AccountHome.startsWith('/'))
+        return (env.AccountHome == "/" ? QByteArray() : env.AccountHome) + "/.cache";
     return {};
+}
+
+// The home the account database gives the user, which no start's
+// environment changes; empty, with the reason logged, when there is none.
+QByteArray AccountHomeOf(uid_t uid) {
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(std::size_t(suggested > 0 ? suggested : 4096));
+    passwd entry{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = ::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+           buffer.size() < (std::size_t(1) << 20))
+        buffer.resize(buffer.size() * 2);
+    if (!found || !entry.pw_dir || entry.pw_dir[0] != '/') {
+        qCInfo(lcInstance).noquote()
+            << "uid" << uid << "has no home in the account database:"
+            << (error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                           : QStringLiteral("no entry with an absolute home"));
+        return {};
+    }
+    return entry.pw_dir;
 }
 
 // The user's runtime folder as the environment names it, else where the
@@ -154,9 +173,8 @@ QByteArray RuntimeFolder(const InstanceEnv& env, const QString& key) {
 InstanceEnv InstanceEnv::FromProcess() {
     InstanceEnv env;
     env.RuntimeDir = qgetenv("XDG_RUNTIME_DIR");
-    env.CacheHome = qgetenv("XDG_CACHE_HOME");
-    env.Home = qgetenv("HOME");
-    env.TmpDir = qgetenv("TMPDIR");
+    env.AccountHome = AccountHomeOf(::geteuid());
+    env.SharedTemp = "/tmp";
     env.SystemRuntimeDir = "/run/user/" + QByteArray::number(::geteuid());
     env.Display = DisplayName().toUtf8();
     char host[256] = {};
@@ -217,11 +235,9 @@ QString ChooseInstanceFolder(const InstanceEnv& env, const QString& key) {
         if (PrivateFolder(ours, QString(), Missing::Make) &&
             PrivateFolder(host, key, Missing::Make))
             return FromBytes(host);
-    } else if (cache.isEmpty()) {
-        qCInfo(lcInstance) << "neither XDG_CACHE_HOME nor HOME is an absolute path";
     }
 
-    const QByteArray tmp = Resolved(env.TmpDir.startsWith('/') ? env.TmpDir : "/tmp");
+    const QByteArray tmp = env.SharedTemp.startsWith('/') ? Resolved(env.SharedTemp) : QByteArray();
     const QByteArray own =
         (tmp == "/" ? QByteArray() : tmp) + "/orvtimer-" + QByteArray::number(::geteuid());
     if (!tmp.isEmpty() && PrivateFolder(own, key, Missing::Make))

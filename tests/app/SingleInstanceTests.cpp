@@ -27,6 +27,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -234,6 +235,7 @@ private slots:
     void displayKey();
     void everySpellingOfADisplayMeetsOneLock_data();
     void everySpellingOfADisplayMeetsOneLock();
+    void noStartsEnvironmentMovesTheFallback();
     void runtimeFolderThatIsNoUtf8HoldsTheLock();
     void whatStandsAtTheLockPath_data();
     void whatStandsAtTheLockPath();
@@ -258,7 +260,7 @@ private slots:
 void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses_data() {
     QTest::addColumn<Made>("runtime");
     QTest::addColumn<QByteArray>("runtimeAs"); // "" for the made folder, else this path
-    QTest::addColumn<QByteArray>("cache");     // "home", "xdg", "xdg-shared", "none"
+    QTest::addColumn<QByteArray>("cache");     // "home", "home-shared", "none"
     QTest::addColumn<Made>("cacheOurs");       // <cache>/orvtimer before the start
     QTest::addColumn<Made>("tmpOurs");         // <tmp>/orvtimer-<uid> before the start
     QTest::addColumn<QByteArray>("chosen");    // "runtime", "cache", "tmp" or "" for none
@@ -292,20 +294,17 @@ void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses_data() {
     QTest::addRow("runtime unset, another user made the tmp folder")
         << Made::Nothing << QByteArray() << QByteArray("home") << Made::Nothing << Made::Foreign
         << QByteArray("cache") << "";
-    QTest::addRow("runtime unset, XDG_CACHE_HOME set")
-        << Made::Nothing << QByteArray() << QByteArray("xdg") << Made::Nothing << Made::Nothing
-        << QByteArray("cache") << "";
     QTest::addRow("cache folder kept from before")
-        << Made::Nothing << QByteArray() << QByteArray("xdg") << Made::Private << Made::Nothing
+        << Made::Nothing << QByteArray() << QByteArray("home") << Made::Private << Made::Nothing
         << QByteArray("cache") << "";
     QTest::addRow("cache folder another user's")
-        << Made::Nothing << QByteArray() << QByteArray("xdg") << Made::Foreign << Made::Nothing
+        << Made::Nothing << QByteArray() << QByteArray("home") << Made::Foreign << Made::Nothing
         << QByteArray("tmp") << "orvtimer not used: it belongs to uid 65534";
     QTest::addRow("cache folder open to others")
-        << Made::Nothing << QByteArray() << QByteArray("xdg") << Made::Shared << Made::Nothing
+        << Made::Nothing << QByteArray() << QByteArray("home") << Made::Shared << Made::Nothing
         << QByteArray("tmp") << "orvtimer not used: others may enter it \\(mode 0777\\)";
     QTest::addRow("cache base writable by others")
-        << Made::Nothing << QByteArray() << QByteArray("xdg-shared") << Made::Nothing
+        << Made::Nothing << QByteArray() << QByteArray("home-shared") << Made::Nothing
         << Made::Nothing << QByteArray("tmp") << "cache folder .* not used: others may write in it";
     QTest::addRow("no home, tmp folder made")
         << Made::Nothing << QByteArray() << QByteArray("none") << Made::Nothing << Made::Nothing
@@ -339,20 +338,16 @@ void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses() {
     const QByteArray root = QFile::encodeName(scratch.path());
     orv::InstanceEnv env;
     env.HostName = "test/host"; // made safe for a file name
-    env.TmpDir = root + "/tmp";
-    QVERIFY(::mkdir(env.TmpDir, 0700) == 0);
+    env.SharedTemp = root + "/tmp";
+    QVERIFY(::mkdir(env.SharedTemp, 0700) == 0);
     const QByteArray home = root + "/home";
     QVERIFY(::mkdir(home, 0700) == 0);
-    QByteArray cacheBase = home + "/.cache";
-    if (cache == "home") {
-        env.Home = home;
-    } else if (cache == "xdg" || cache == "xdg-shared") {
-        cacheBase = root + "/xdg-cache";
+    const QByteArray cacheBase = home + "/.cache";
+    if (cache != "none")
+        env.AccountHome = home;
+    if (cache == "home-shared") {
         QVERIFY(::mkdir(cacheBase, 0700) == 0);
-        if (cache == "xdg-shared")
-            QVERIFY(::chmod(cacheBase, 0777) == 0);
-        env.CacheHome = cacheBase + '/';
-        env.Home = home;
+        QVERIFY(::chmod(cacheBase, 0777) == 0);
     }
 
     if (runtimeAs.isEmpty()) {
@@ -365,7 +360,7 @@ void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses() {
     }
     const QByteArray runtimeMade = runtimeAs.size() > 10 ? env.RuntimeDir : root + "/runtime";
     const QByteArray ours = cacheBase + "/orvtimer";
-    const QByteArray tmpOwn = env.TmpDir + "/orvtimer-" + QByteArray::number(::geteuid());
+    const QByteArray tmpOwn = env.SharedTemp + "/orvtimer-" + QByteArray::number(::geteuid());
     if (!Make(runtime == Made::Nothing ? QByteArray() : runtimeMade, runtime) ||
         !Make(ours, cacheOurs) || !Make(tmpOwn, tmpOurs))
         QSKIP("making a folder another user's needs root");
@@ -477,8 +472,8 @@ void SingleInstanceTests::everySpellingOfADisplayMeetsOneLock() {
     const auto place = [&](const QByteArray& runtime, const QByteArray& wayland) {
         orv::InstanceEnv env;
         env.HostName = "host";
-        env.Home = root + "/home"; // the fallback, should the runtime folder be missed
-        env.TmpDir = root;
+        env.AccountHome = root + "/home"; // the fallback, should the runtime folder be missed
+        env.SharedTemp = root;
         env.RuntimeDir = runtime;
         env.SystemRuntimeDir = rt;
         env.Display = orv::DisplayNameFor(platform, ":0", wayland, runtime).toUtf8();
@@ -497,6 +492,33 @@ void SingleInstanceTests::everySpellingOfADisplayMeetsOneLock() {
     QCOMPARE(later.SocketPath(), first.SocketPath());
     orv::InstanceLock second(later);
     QCOMPARE(second.TryTake(), Outcome::HeldByLiveCopy);
+}
+
+// Without a runtime folder, the place follows the account and the host: a
+// start from sudo, su or a shell with its own HOME, XDG_CACHE_HOME and TMPDIR
+// reads the same as the session's.
+void SingleInstanceTests::noStartsEnvironmentMovesTheFallback() {
+    const QList<QByteArray> names = {"HOME", "XDG_CACHE_HOME", "TMPDIR", "XDG_RUNTIME_DIR"};
+    QList<std::optional<QByteArray>> kept;
+    for (const QByteArray& name : names)
+        kept.append(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    const auto readWith = [&](const QByteArray& home, const QByteArray& cache,
+                              const QByteArray& tmp) {
+        qputenv("HOME", home);
+        qputenv("XDG_CACHE_HOME", cache);
+        qputenv("TMPDIR", tmp);
+        qunsetenv("XDG_RUNTIME_DIR");
+        return orv::InstanceEnv::FromProcess();
+    };
+    const orv::InstanceEnv session = readWith("/home/a", "/home/a/.cache", "/tmp");
+    const orv::InstanceEnv sudo = readWith("/root", "", "/var/tmp");
+    const orv::InstanceEnv shell = readWith("relative", "/elsewhere/cache", "/tmp/user/1");
+    for (qsizetype i = 0; i < names.size(); ++i)
+        kept[i] ? qputenv(names[i], *kept[i]) : qunsetenv(names[i]);
+
+    QVERIFY(session == sudo);
+    QVERIFY(session == shell);
+    QCOMPARE(session.SharedTemp, QByteArray("/tmp"));
 }
 
 // A runtime folder whose name is no UTF-8: the lock, the socket and the

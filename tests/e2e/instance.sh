@@ -56,27 +56,30 @@ scenario_twenty() {
 }
 
 # No session runtime folder, or one that will not do (another user's, open
-# to others, too long for a socket, relative), and another user has made
-# beforehand both the folder the toolkit falls back to and the one under the
-# temp folder that we once used: starts from different folders still meet in
-# one private folder of ours under the cache folder, and none of them creates
-# anything where it was started or in those folders.
+# to others, too long for a socket, relative), and starts whose HOME,
+# XDG_CACHE_HOME and TMPDIR differ, as from sudo, su or a shell of its own:
+# all meet in one private folder of ours under the home the account database
+# gives the user, and none creates anything where it was started, in the
+# folders those variables name, in the toolkit's fallback or in /tmp.
 scenario_hostile_runtime() {
     write_ini Left=250
-    local tmp=$E2E_DIR/tmp cache=$E2E_DIR/cache open=$E2E_DIR/open long first dir sockets
+    local tmp=$E2E_DIR/tmp open=$E2E_DIR/open long first dir sockets shared
     local limit=$((E2E_SLOW ? 5 : 1)) common
     # Where the system makes the user's runtime folder, every start meets there.
     [ -d "/run/user/$(id -u)" ] && skip "/run/user/$(id -u) exists: the starts would meet there"
+    account_home "$E2E_DIR/account"
+    shared=/tmp/orvtimer-$(id -u)
+    [ -e "$shared" ] && shared=''
     mkdir -m 1777 "$tmp"
     foreign_folder "$tmp/runtime-$(id -un)"
     foreign_folder "$tmp/orvtimer-$(id -u)"
     mkdir -m 0755 "$open"
     long=$E2E_DIR/$(printf 'r%.0s' $(seq 110))
-    mkdir -m 0700 "$long"
+    mkdir -m 0700 "$long" "$E2E_DIR/home-a" "$E2E_DIR/home-f" "$E2E_DIR/tmp-f"
     mkdir "$E2E_DIR/from-a" "$E2E_DIR/from-b" "$E2E_DIR/from-c" "$E2E_DIR/from-d" \
-        "$E2E_DIR/from-e" "$E2E_DIR/cache-home"
+        "$E2E_DIR/from-e" "$E2E_DIR/from-f" "$E2E_DIR/from-g"
     mkdir -m 0700 "$E2E_DIR/from-e/run"
-    common=(TMPDIR="$tmp" XDG_CACHE_HOME="$cache" HOME="$E2E_DIR/cache-home")
+    common=(TMPDIR="$tmp" XDG_CACHE_HOME="$E2E_DIR/cache" HOME="$E2E_DIR/home-a")
 
     start_in "$E2E_DIR/from-a" -u XDG_RUNTIME_DIR "${common[@]}"
     STRIP=$(wait_window "^$TITLE\$")
@@ -85,18 +88,27 @@ scenario_hostile_runtime() {
         start_in "$E2E_DIR/from-${dir%%:*}" XDG_RUNTIME_DIR="${dir#*:}" "${common[@]}"
         expect_exit "$APP_PID" "$limit"
     done
+    start_in "$E2E_DIR/from-f" -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME HOME="$E2E_DIR/home-f" \
+        TMPDIR="$E2E_DIR/tmp-f"
+    expect_exit "$APP_PID" "$limit"
+    start_in "$E2E_DIR/from-g" -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME -u HOME -u TMPDIR
+    expect_exit "$APP_PID" "$limit"
     APP_PID=$first
     is_gone "$first" && fail "the first copy ended"
     one_strip || fail "not exactly one strip: $(strip_windows)"
 
-    for dir in "$E2E_DIR"/from-[a-d] "$E2E_DIR/from-e/run" "$tmp/runtime-$(id -un)" \
+    for dir in "$E2E_DIR"/from-[a-dfg] "$E2E_DIR/from-e/run" "$tmp/runtime-$(id -un)" \
         "$tmp/orvtimer-$(id -u)" "$long" "$open"; do
         [ -z "$(ls -A "$dir")" ] || fail "created in $dir: $(ls -A "$dir")"
     done
-    sockets=("$cache"/orvtimer/*/"orvtimer.x${DISPLAY#:}.socket")
+    [ -z "$(find "$E2E_DIR"/home-[af] "$E2E_DIR/tmp-f" -name 'orvtimer*')" ] ||
+        fail "a place under HOME or TMPDIR: $(find "$E2E_DIR"/home-[af] "$E2E_DIR/tmp-f" -name 'orvtimer*')"
+    [ ! -e "$E2E_DIR/cache/orvtimer" ] || fail "a place under XDG_CACHE_HOME: $(find "$E2E_DIR/cache")"
+    [ -z "$shared" ] || [ ! -e "$shared" ] || fail "$shared was made"
+    sockets=("$E2E_DIR"/account/.cache/orvtimer/*/"orvtimer.x${DISPLAY#:}.socket")
     [ "${#sockets[@]}" -eq 1 ] && [ -S "${sockets[0]}" ] ||
-        fail "no socket in our cache folder: $(find "$cache" 2>&1)"
-    for dir in "$cache/orvtimer" "$(dirname "${sockets[0]}")"; do
+        fail "no socket in our folder under the account's home: $(find "$E2E_DIR/account" 2>&1)"
+    for dir in "$E2E_DIR/account/.cache/orvtimer" "$(dirname "${sockets[0]}")"; do
         [ "$(stat -c '%a %u' "$dir")" = "700 $(id -u)" ] || fail "$dir is $(stat -c '%a %u' "$dir")"
     done
     exit_via_menu
@@ -250,6 +262,21 @@ scenario_displays() {
 
 # instance_file KIND: the lock or the socket of the copy on this display.
 instance_file() { echo "$XDG_RUNTIME_DIR/orvtimer.x${DISPLAY#:}.$1"; }
+
+# account_home FOLDER: from now on the copy runs in a mount namespace of its
+# own whose account database (a stand-in passwd) gives this user the home
+# FOLDER, so that nothing reaches the real one.
+account_home() {
+    unshare -m --propagation private true 2>/dev/null ||
+        skip "no private mount namespace here (unshare -m needs CAP_SYS_ADMIN)"
+    mkdir -m 0700 "$1"
+    awk -F: -v OFS=: -v uid="$(id -u)" -v home="$1" '$3 == uid { $6 = home; seen = 1 } { print }
+        END { if (!seen) exit 1 }' /etc/passwd >"$E2E_DIR/passwd" ||
+        printf '%s:x:%s:%s::%s:/bin/sh\n' "$(id -un)" "$(id -u)" "$(id -g)" "$1" >>"$E2E_DIR/passwd"
+    # shellcheck disable=SC2016 # the inner shell expands them
+    wrap_app unshare -m --propagation private \
+        sh -c 'mount --bind "$1" /etc/passwd && exec "$2"' sh "$E2E_DIR/passwd"
+}
 
 # foreign_folder PATH: a folder another user has made, or as good as: open to
 # all when this test may not give it away.

@@ -207,6 +207,22 @@ start_app() {
     APP_PIDS+=("$APP_PID")
 }
 
+# wrap_app COMMAND...: from now on start_app runs the copy through COMMAND
+# (which ends by running its last argument, the copy), so that what COMMAND
+# sets reaches the clock alone, not the X tools of the test. The pid stays
+# the copy's: each step execs the next.
+wrap_app() {
+    local wrapper=$APP_DIR/wrapped
+    {
+        echo '#!/usr/bin/env bash'
+        printf 'exec'
+        printf ' %q' "$@" "$APP_DIR/orvtimer"
+        echo
+    } >"$wrapper"
+    chmod +x "$wrapper"
+    APP=$wrapper
+}
+
 # expect_exit PID SECONDS: the process ends in time with exit code 0.
 expect_exit() {
     wait_for "$2" is_gone "$1" || fail "process $1 still runs after $2 s"

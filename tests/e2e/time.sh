@@ -8,22 +8,6 @@
 
 FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 
-# wrap_app COMMAND...: from now on start_app runs the copy through COMMAND
-# (which ends by running its last argument, the copy), so that what COMMAND
-# sets reaches the clock alone, not the X tools of the test. The pid stays
-# the copy's: each step execs the next.
-wrap_app() {
-    local wrapper=$APP_DIR/wrapped
-    {
-        echo '#!/usr/bin/env bash'
-        printf 'exec'
-        printf ' %q' "$@" "$APP_DIR/orvtimer"
-        echo
-    } >"$wrapper"
-    chmod +x "$wrapper"
-    APP=$wrapper
-}
-
 # faked_clock FAKETIME: the copy's clock, in UTC, as libfaketime's FAKETIME
 # has it ("@START" starts there and runs on, "+Nd" is N days ahead).
 faked_clock() {
