@@ -30,7 +30,9 @@ using namespace instance;
 namespace {
 
 // Display keys and host names in file names; longer ones end in a digest.
-constexpr qsizetype MaxNamePart = 40;
+// Short enough that a runtime folder of up to 55 bytes still holds the
+// socket of a display named by a long path.
+constexpr qsizetype MaxNamePart = 32;
 
 // The folder the kernel finds at `path`, so that every spelling of it (a
 // trailing slash, "..", a link) names the same lock; empty, with the reason

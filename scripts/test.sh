@@ -39,6 +39,18 @@ sealed() {
     return "$rc"
 }
 
+# Where the clock keeps its lock when no runtime folder will do: under the
+# home the account database names, and /tmp. The tests give every copy a
+# runtime folder of its own or a stand-in account; one that reaches these
+# places has escaped its seal.
+outside_places() {
+    local home
+    home=$(getent passwd "$(id -u)" | cut -d: -f6)
+    { find "${home:-/nonexistent}/.cache/orvtimer" "/tmp/orvtimer-$(id -u)" -mindepth 1 \
+        -name 'orvtimer.*' 2>/dev/null || true; } | sort
+}
+outside_before=$(outside_places)
+
 echo "=== fuzz ==="
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
@@ -49,3 +61,11 @@ for preset in ci asan; do
   cmake --build --preset "$preset" -j"$jobs"
   sealed "$preset" ctest --preset "$preset" -j"$jobs"
 done
+
+escaped=$(comm -13 <(echo "$outside_before") <(outside_places))
+if [ -n "$escaped" ]; then
+  echo "FAIL: tests left these outside their folders (now removed):" >&2
+  echo "$escaped" >&2
+  while IFS= read -r path; do rm -f -- "$path"; done <<<"$escaped"
+  exit 1
+fi

@@ -345,10 +345,10 @@ void SingleInstanceTests::folderIsPrivateAndNeverSomeoneElses() {
     const QByteArray cacheBase = home + "/.cache";
     if (cache != "none")
         env.AccountHome = home;
-    if (cache == "home-shared") {
+    if (cache == "home-shared" || cacheOurs != Made::Nothing) // else the start makes it
         QVERIFY(::mkdir(cacheBase, 0700) == 0);
+    if (cache == "home-shared")
         QVERIFY(::chmod(cacheBase, 0777) == 0);
-    }
 
     if (runtimeAs.isEmpty()) {
         env.RuntimeDir = runtime == Made::Nothing ? QByteArray() : root + "/runtime";
@@ -413,7 +413,7 @@ void SingleInstanceTests::displayKey_data() {
         << QByteArray("wayland:/run/user/1/wl 2") << "wl-_run_user_1_wl_2";
     QTest::addRow("a long host ends in a digest")
         << QByteArray(QByteArray(60, 'h') + ":0")
-        << "x0-" + QString(31, QLatin1Char('h')) + "-c23fbf00";
+        << "x0-" + QString(23, QLatin1Char('h')) + "-c23fbf00";
 }
 
 void SingleInstanceTests::displayKey() {
