@@ -8,17 +8,15 @@
 #include "InstanceFiles.h"
 #include "InstanceLogging.h"
 #include "PlatformChoice.h"
+#include "SettingsPath.h"
 
 #include <QCryptographicHash>
 #include <QList>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <vector>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -122,27 +120,6 @@ QByteArray CacheBase(const InstanceEnv& env) {
     return {};
 }
 
-// The home the account database gives the user, which no start's
-// environment changes; empty, with the reason logged, when there is none.
-QByteArray AccountHomeOf(uid_t uid) {
-    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(std::size_t(suggested > 0 ? suggested : 4096));
-    passwd entry{};
-    passwd* found = nullptr;
-    int error = 0;
-    while ((error = ::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
-           buffer.size() < (std::size_t(1) << 20))
-        buffer.resize(buffer.size() * 2);
-    if (!found || !entry.pw_dir || entry.pw_dir[0] != '/') {
-        qCInfo(lcInstance).noquote()
-            << "uid" << uid << "has no home in the account database:"
-            << (error != 0 ? QString::fromLocal8Bit(std::strerror(error))
-                           : QStringLiteral("no entry with an absolute home"));
-        return {};
-    }
-    return entry.pw_dir;
-}
-
 // The user's runtime folder as the environment names it, else where the
 // system makes it, which is what a session would name: a start without
 // XDG_RUNTIME_DIR still meets the copy that the session started.
@@ -175,7 +152,10 @@ QByteArray RuntimeFolder(const InstanceEnv& env, const QString& key) {
 InstanceEnv InstanceEnv::FromProcess() {
     InstanceEnv env;
     env.RuntimeDir = qgetenv("XDG_RUNTIME_DIR");
-    env.AccountHome = AccountHomeOf(::geteuid());
+    env.AccountHome = QByteArray::fromStdString(orv::AccountHome());
+    if (env.AccountHome.isEmpty())
+        qCInfo(lcInstance) << "uid" << ::geteuid()
+                           << "has no absolute home in the account database";
     env.SharedTemp = "/tmp";
     env.SystemRuntimeDir = "/run/user/" + QByteArray::number(::geteuid());
     env.Display = DisplayName().toUtf8();

@@ -17,10 +17,33 @@ jobs=$(nproc)
 
 # shellcheck source-path=SCRIPTDIR/..
 . tests/e2e/seal.sh
+# Where the clock keeps its lock when no runtime folder will do: under the
+# home the account database names, and /tmp. The tests give every copy a
+# runtime folder of its own or a stand-in account; one that reaches these
+# places has escaped its seal.
+outside_places() {
+    local home
+    home=$(getent passwd "$(id -u)" | cut -d: -f6)
+    { find "${home:-/nonexistent}/.cache/orvtimer" "/tmp/orvtimer-$(id -u)" -mindepth 1 \
+        -name 'orvtimer.*' 2>/dev/null || true; } | sort
+}
+# remove_escaped: what appeared there since the start is named, removed,
+# and fails the run, passed or not.
+remove_escaped() {
+    local escaped path
+    escaped=$(comm -13 <(echo "$outside_before") <(outside_places))
+    [ -n "$escaped" ] || return 0
+    echo "FAIL: tests left these outside their folders (now removed):" >&2
+    echo "$escaped" >&2
+    while IFS= read -r path; do rm -f -- "$path"; done <<<"$escaped"
+    return 1
+}
+outside_before=$(outside_places)
+
 run=$(mktemp -d "${TMPDIR:-/tmp}/orv-test.XXXXXX")
 chmod 0711 "$run"
 session=''
-trap 'end_session "$session" ORV_TEST_RUN; rm -rf "$run"' EXIT
+trap 'end_session "$session" ORV_TEST_RUN; rm -rf "$run"; remove_escaped || exit 1' EXIT
 trap 'exit 143' TERM INT HUP
 # The builds keep the user's home (the install prefix is cached from it)
 # but put their temp files in the run's folder.
@@ -39,18 +62,6 @@ sealed() {
     return "$rc"
 }
 
-# Where the clock keeps its lock when no runtime folder will do: under the
-# home the account database names, and /tmp. The tests give every copy a
-# runtime folder of its own or a stand-in account; one that reaches these
-# places has escaped its seal.
-outside_places() {
-    local home
-    home=$(getent passwd "$(id -u)" | cut -d: -f6)
-    { find "${home:-/nonexistent}/.cache/orvtimer" "/tmp/orvtimer-$(id -u)" -mindepth 1 \
-        -name 'orvtimer.*' 2>/dev/null || true; } | sort
-}
-outside_before=$(outside_places)
-
 echo "=== fuzz ==="
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
@@ -61,11 +72,3 @@ for preset in ci asan; do
   cmake --build --preset "$preset" -j"$jobs"
   sealed "$preset" ctest --preset "$preset" -j"$jobs"
 done
-
-escaped=$(comm -13 <(echo "$outside_before") <(outside_places))
-if [ -n "$escaped" ]; then
-  echo "FAIL: tests left these outside their folders (now removed):" >&2
-  echo "$escaped" >&2
-  while IFS= read -r path; do rm -f -- "$path"; done <<<"$escaped"
-  exit 1
-fi

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <string_view>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -59,17 +60,25 @@ bool IsOwnedByUser(const std::string& folder) {
 
 } // namespace
 
+std::string AccountHome() {
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(suggested > 0 ? suggested : 4096));
+    passwd entry{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < (std::size_t(1) << 20))
+        buffer.resize(buffer.size() * 2);
+    return found && entry.pw_dir && entry.pw_dir[0] == '/' ? entry.pw_dir : std::string();
+}
+
 std::string ConfigHome() {
     // A relative XDG_CONFIG_HOME is to be ignored, by the XDG rules.
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && config[0] == '/')
         return config;
     const char* home = std::getenv("HOME");
-    if (!home || home[0] != '/') {
-        const passwd* user = ::getpwuid(::geteuid());
-        home = user && user->pw_dir && user->pw_dir[0] == '/' ? user->pw_dir : nullptr;
-    }
-    return home ? std::string(home) + "/.config" : std::string();
+    const std::string base = home && home[0] == '/' ? std::string(home) : AccountHome();
+    return base.empty() ? std::string() : base + "/.config";
 }
 
 std::optional<std::string> ExecutablePath(QString& why) {

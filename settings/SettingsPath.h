@@ -21,6 +21,10 @@ struct SettingsPlace {
     bool MakeFolder = false;    // the first save makes File's folder, mode 0700, when missing
 };
 
+// The home the password database gives the effective user, whatever HOME
+// says; empty when there is no entry or its home is no absolute path.
+std::string AccountHome();
+
 // The user's configuration folder: $XDG_CONFIG_HOME, or ~/.config when the
 // variable is unset or not absolute, the home being $HOME, or the user's
 // home in the password database when HOME is unset or not absolute. Empty
